@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/format.sh --check
+
+for preset in release sanitize; do
+    cmake --preset $preset
+    cmake --build --preset $preset
+done
+ctest --preset sanitize -j "$(nproc)"

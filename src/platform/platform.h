@@ -2,6 +2,7 @@
 
 namespace zorbel {
 
+class AdNetwork;
 class Analytics;
 class AudioOutput;
 class Canvas;
@@ -10,8 +11,11 @@ class Clock;
 class Device;
 class EventQueue;
 class Files;
+class GameServices;
 class InputQueue;
+class Links;
 class Log;
+class PhoneBridge;
 struct Screen;
 class SystemUi;
 
@@ -30,6 +34,11 @@ struct Platform {
     Device* device = nullptr;
     Analytics* analytics = nullptr;
     SystemUi* systemUi = nullptr;
+    AdNetwork* ads = nullptr;
+    GameServices* gameServices = nullptr;
+    Links* links = nullptr;
+    /// The one member that may stay null: only a phone has it.
+    PhoneBridge* phone = nullptr;
 };
 
 }  // namespace zorbel

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zorbel {
+
+/// The ad network's id for each of the three kinds of ad.
+struct AdUnits {
+    std::string banner;
+    std::string interstitial;
+    std::string rewarded;
+};
 
 /// The keys, ids and addresses of a build. Each can be overridden by name in the settings file.
 struct Settings {
@@ -11,6 +19,20 @@ struct Settings {
     std::string saveIv = "mirror,mirror...";
     /// Without a trailing slash.
     std::string gameWebSiteRootPage = "https://zorbel.example";
+    /// The game's page in the store.
+    std::string androidRateURL = "market://details?id=example.zorbel";
+    std::string myLeaderBoardID = "games.zorbel.example/leaderboard/diamonds";
+
+    /// The app's id in the ad account.
+    std::string AndroidGMobileAppID = "ads.zorbel.example/app";
+    AdUnits adUnits{"ads.zorbel.example/banner", "ads.zorbel.example/interstitial",
+                    "ads.zorbel.example/rewarded"};
+    /// The network's public units, used on test devices and in testing mode.
+    AdUnits sampleAdUnits{"ads.example/sample/banner", "ads.example/sample/interstitial",
+                          "ads.example/sample/rewarded"};
+    /// The test devices, by the ids that the ad network knows and by those that the devices report.
+    std::vector<std::string> testDeviceIDs;
+    std::vector<std::string> testDeviceEngineIDs;
 };
 
 }  // namespace zorbel

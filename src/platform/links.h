@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorbel {
+
+/// Ways out of the game. What goes wrong is logged and never reaches the caller.
+class Links {
+public:
+    virtual ~Links() = default;
+
+    /// Opens an address with the platform's default handler.
+    virtual void open(std::string_view url) = 0;
+    /// Shares a text on a platform that has no phone bridge.
+    virtual void share(std::string_view text) = 0;
+};
+
+}  // namespace zorbel

@@ -26,7 +26,7 @@ struct LevelConfig {
     int speedAtLvlStart = 25;
     /// The change of one speed step; a negative one slows the Zorbel down.
     float speedUpBy = 1;
-    /// The power of the bounce count that gives the number of speed steps taken.
+    /// Spaces the speed steps out: at 0.5 the k-th falls on bounce k squared.
     float collisionMultFactor = 0.1f;
     /// 1 for mirrors that reflect, -1 for mirrors that refract.
     int reflectionOrRefraction = 1;

@@ -1,0 +1,126 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+#include <optional>
+#include <ranges>
+
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "platform/painter.h"
+
+namespace zorbel {
+namespace {
+
+/// From back to front.
+std::vector<UiCanvas*> canvasesOf(World& world) {
+    std::vector<UiCanvas*> canvases;
+    for (const auto& root : world.roots()) {
+        if (auto* canvas = root->find<UiCanvas>(); canvas && canvas->live()) canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, &UiCanvas::order);
+    return canvases;
+}
+
+/// What an element inherits from its ancestors when it is drawn.
+struct Inherited {
+    float opacity = 1;
+    /// The shrinking of pressed buttons, in logical pixels.
+    Affine squeeze;
+    std::optional<Rect> clip;
+};
+
+void drawElement(const Node& node, Painter& painter, Inherited inherited) {
+    inherited.opacity *= node.opacity;
+    const UiRect* rect = node.active() && inherited.opacity > 0 ? node.find<UiRect>() : nullptr;
+    if (!rect) return;
+
+    const Affine placed = rect->toScreen();
+    const Rect local = rect->localRect();
+    const Rect bounds = placed.bounds(local);
+    // A list's rows that have scrolled out of sight cost nothing.
+    if (inherited.clip && !bounds.empty() && inherited.clip->intersection(bounds).empty()) return;
+
+    Color tint = kWhite.withAlpha(inherited.opacity);
+    if (const Button* button = node.find<Button>()) {
+        const float scale = button->drawnScale();
+        inherited.squeeze = inherited.squeeze * Affine::from(bounds.center() * (1 - scale), 0, Vec2{scale});
+        tint = tint * button->tint();
+    }
+    for (const Graphic* graphic : node.findAll<Graphic>()) {
+        if (graphic->enabled())
+            graphic->draw(painter, inherited.squeeze * placed, local, graphic->color * tint);
+    }
+
+    const std::optional<Rect> outerClip = inherited.clip;
+    if (rect->clipsChildren)
+        painter.setClip(inherited.clip = outerClip.value_or(bounds).intersection(bounds));
+    for (const auto& child : node.children()) drawElement(*child, painter, inherited);
+    if (rect->clipsChildren) painter.setClip(outerClip);
+}
+
+bool takesPresses(const Node& node) {
+    return std::ranges::any_of(node.components(), [](const std::unique_ptr<Component>& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        return component->live() && (graphic ? graphic->takesPresses
+                                             : dynamic_cast<const Button*>(component.get()) ||
+                                                   dynamic_cast<const ScrollView*>(component.get()));
+    });
+}
+
+Node* topmostAt(Node& node, Vec2 pixel) {
+    const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
+    if (!rect) return nullptr;
+    const Rect bounds = rect->screenRect();
+    const bool inside = !bounds.empty() && bounds.contains(pixel);
+    if (rect->clipsChildren && !inside) return nullptr;
+
+    for (const auto& child : node.children() | std::views::reverse) {
+        if (Node* hit = topmostAt(*child, pixel)) return hit;
+    }
+    return inside && takesPresses(node) ? &node : nullptr;
+}
+
+/// The first text on or below a node that shows something.
+std::string labelOf(const Node& node) {
+    for (const Text* text : node.findAllBelow<Text>()) {
+        if (text->live() && !text->text.empty()) return text->text;
+    }
+    return {};
+}
+
+void describe(const Node& node, std::vector<UiItem>& items) {
+    const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
+    if (!rect) return;
+    if (const Button* button = node.find<Button>(); button && button->live()) {
+        items.push_back({node.name, labelOf(node), rect->screenRect(), true, button->interactable});
+    } else if (const Text* text = node.find<Text>(); text && text->live()) {
+        items.push_back({node.name, text->text, rect->screenRect()});
+    }
+    for (const auto& child : node.children()) describe(*child, items);
+}
+
+}  // namespace
+
+void drawInterface(World& world, Painter& painter) {
+    for (const UiCanvas* canvas : canvasesOf(world)) drawElement(canvas->node(), painter, {});
+}
+
+Node* elementAt(World& world, Vec2 pixel) {
+    const std::vector<UiCanvas*> canvases = canvasesOf(world);
+    for (const UiCanvas* canvas : canvases | std::views::reverse) {
+        if (Node* hit = topmostAt(canvas->node(), pixel)) return hit;
+    }
+    return nullptr;
+}
+
+std::vector<UiItem> describeInterface(World& world) {
+    std::vector<UiItem> items;
+    for (const UiCanvas* canvas : canvasesOf(world)) describe(canvas->node(), items);
+    return items;
+}
+
+}  // namespace zorbel

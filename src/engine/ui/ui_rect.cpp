@@ -1,0 +1,65 @@
+#include "engine/ui/ui_rect.h"
+
+#include "engine/scene/world.h"
+#include "platform/screen.h"
+
+namespace zorbel {
+
+UiRect& UiRect::place(Vec2 anchor, Vec2 position, Vec2 fixedSize) {
+    anchorMin = anchorMax = anchor;
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = position;
+    extraSize = fixedSize;
+    return *this;
+}
+
+UiRect& UiRect::dock(Vec2 anchor, Vec2 position, Vec2 fixedSize) {
+    place(anchor, position, fixedSize).pivot = anchor;
+    return *this;
+}
+
+UiRect& UiRect::fill(Margins margins) {
+    place({}, Vec2{margins.left - margins.right, margins.bottom - margins.top} * 0.5f,
+          -Vec2{margins.left + margins.right, margins.bottom + margins.top});
+    anchorMax = {1, 1};
+    return *this;
+}
+
+Vec2 UiRect::size() const {
+    return anchorMin == anchorMax ? extraSize : parentRect().size() * (anchorMax - anchorMin) + extraSize;
+}
+
+Affine UiRect::toScreen() const {
+    const UiRect& parent = parentRect();
+    const Rect frame = parent.localRect();
+    const Vec2 anchor = frame.origin + frame.size * glm::mix(anchorMin, anchorMax, pivot);
+    const Transform& own = transform();
+    return parent.toScreen() * Affine::from(anchor + anchoredPosition + Vec2{own.localPosition},
+                                            own.localRotation, own.localScale);
+}
+
+std::array<Vec2, 4> UiRect::screenCorners() const {
+    const Affine map = toScreen();
+    const Rect rect = localRect();
+    return {map(rect.origin), map({rect.left(), rect.top()}), map(rect.origin + rect.size),
+            map({rect.right(), rect.bottom()})};
+}
+
+void UiRect::setScreenPosition(Vec2 pixel) {
+    anchoredPosition += parentRect().toScreen().inverse().direction(pixel - screenPosition());
+}
+
+const UiRect& UiRect::parentRect() const {
+    if (!node().parent()) failEmptyRef("the parent of an interface element");
+    return node().parent()->get<UiRect>();
+}
+
+float UiCanvas::scaleFactor() const {
+    return referenceWidth_ > 0 ? world().platform().screen->size.x / referenceWidth_ : 1;
+}
+
+Vec2 UiCanvas::size() const {
+    return world().platform().screen->size / scaleFactor();
+}
+
+}  // namespace zorbel

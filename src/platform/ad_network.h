@@ -49,7 +49,6 @@ class BannerAd : public Ad {
 public:
     virtual void load(const AdRequest& request) = 0;
     virtual void hide() = 0;
-    virtual float heightInPixels() const = 0;
 };
 
 /// A full-screen ad. Each load is good for one show.
@@ -72,8 +71,8 @@ public:
 
     virtual Mediation& mediation() = 0;
     virtual void initialize(std::string_view appId) = 0;
-    /// `size` is in density-independent pixels.
-    virtual std::unique_ptr<BannerAd> createTopBanner(std::string_view unit, Vec2 size) = 0;
+    /// A banner of the standard size.
+    virtual std::unique_ptr<BannerAd> createTopBanner(std::string_view unit) = 0;
     virtual std::unique_ptr<InterstitialAd> createInterstitial(std::string_view unit) = 0;
     /// The one rewarded video that the whole app shares.
     virtual RewardedAd& rewardedVideo() = 0;

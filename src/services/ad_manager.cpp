@@ -90,7 +90,7 @@ void AdManager::initializeTheAdMAnager() {
 
     debugLog("AdManager: Creating new banner and interstitial now");
     network.initialize(settings.AndroidGMobileAppID);
-    banner1 = network.createTopBanner(units_.banner, kStandardBannerSize);
+    banner1 = network.createTopBanner(units_.banner);
     bannerWasLoaded = false;
 
     interstitial1 = network.createInterstitial(units_.interstitial);

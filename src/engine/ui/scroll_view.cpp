@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/node.h"
 

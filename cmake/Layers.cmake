@@ -25,3 +25,11 @@ function(zorbel_layer name)
     target_include_directories(zorbel_${name} PUBLIC ${include_root})
     target_link_libraries(zorbel_${name} PUBLIC ${layer_ON} PRIVATE ${layer_USES})
 endfunction()
+
+# zorbel_program(<name> <source>... ON <library>...): a program that needs the game's assets.
+function(zorbel_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "" "ON")
+    add_executable(${name} ${program_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${program_ON})
+    add_dependencies(${name} zorbel_assets)
+endfunction()

@@ -158,6 +158,7 @@ public:
     void letMePlaySecondIntroScene() { secondIntroSceneCompleted = false; }
     void letMePlayBothIntroScenes() { firstIntroSceneCompleted = secondIntroSceneCompleted = false; }
 
+    int currentReleasePhase() const { return releasePhase; }
     /// The row whose key has the same prefix as `key`, or null.
     levels* findLevel(std::string_view key);
     /// The row with an item number, or null.

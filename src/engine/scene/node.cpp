@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <utility>
+
 #include "engine/scene/world.h"
 
 namespace zorbel {

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/script.h"
 

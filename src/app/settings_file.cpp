@@ -1,0 +1,68 @@
+#include "app/settings_file.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace zorbel {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Takes settings out of a JSON object, one by one, so that whatever is left over is unknown.
+class Reader {
+public:
+    explicit Reader(Json object) : object_(std::move(object)) {}
+
+    template <class T>
+    void take(const char* name, T& setting) {
+        const auto value = object_.find(name);
+        if (value == object_.end()) return;
+        try {
+            value->get_to(setting);
+        } catch (const Json::exception&) {
+            throw std::runtime_error(fmt::format("the setting {} has the wrong type", name));
+        }
+        object_.erase(value);
+    }
+
+    void finish() const {
+        if (!object_.empty())
+            throw std::runtime_error(
+                fmt::format("there is no setting {}", Json(object_.begin().key()).dump()));
+    }
+
+private:
+    Json object_;
+};
+
+void requireLength(const char* name, const std::string& setting, std::size_t length) {
+    const bool ascii = std::ranges::all_of(setting, [](unsigned char c) { return c < 128; });
+    if (setting.size() != length || !ascii) {
+        throw std::runtime_error(fmt::format("the setting {} must be {} ASCII characters", name, length));
+    }
+}
+
+}  // namespace
+
+Settings readSettingsFile(const std::filesystem::path& file) {
+    std::ifstream stream{file};
+    if (!stream || std::filesystem::is_directory(file))
+        throw std::runtime_error("cannot read " + file.string());
+    Json object = Json::parse(stream, nullptr, false);
+    if (!object.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+
+    Settings settings;
+    Reader reader{std::move(object)};
+    reader.take("saveKey", settings.saveKey);
+    reader.take("saveIv", settings.saveIv);
+    reader.take("gameWebSiteRootPage", settings.gameWebSiteRootPage);
+    reader.finish();
+
+    requireLength("saveKey", settings.saveKey, 32);
+    requireLength("saveIv", settings.saveIv, 16);
+    return settings;
+}
+
+}  // namespace zorbel

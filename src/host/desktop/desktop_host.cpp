@@ -1,0 +1,143 @@
+#include "host/desktop/desktop_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <utility>
+
+#include "host/desktop/sdl_canvas.h"
+#include "host/desktop/sdl_input.h"
+#include "host/desktop/silent_audio.h"
+#include "host/desktop/stderr_log.h"
+#include "host/host_basics.h"
+#include "host/local/local_services.h"
+
+namespace zorbel {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kFrameAt60Hz{1'000'000'000 / 60};
+/// The part of the display that a new window may take, which leaves room for its title bar.
+constexpr float kDisplayShare = 0.9f;
+
+class WallClock final : public Clock {
+public:
+    DateTime now() const override {
+        const std::time_t seconds = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour,        local.tm_min,     local.tm_sec};
+    }
+};
+
+/// SDL's video system, for as long as this lives. It also turns SIGINT and SIGTERM into a quit event.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) failSdl("cannot open a display");
+        // Without a display SDL falls back on drivers that show nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("cannot open a display");
+        }
+    }
+    ~Video() { SDL_Quit(); }
+};
+
+SdlPtr<SDL_Window> openWindow(Vec2 logicalSize) {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const Vec2 fit = Vec2{display.w, display.h} * kDisplayShare / logicalSize;
+    const glm::ivec2 size = glm::round(logicalSize * std::min({fit.x, fit.y, 1.0f}));
+    return owned(SDL_CreateWindow("Zorbel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                 "cannot open a window");
+}
+
+}  // namespace
+
+class DesktopHost::Window {
+public:
+    explicit Window(const HostOptions& options)
+        : allowFullScreen_(options.allowFullScreen),
+          window_(openWindow(options.screen.size)),
+          renderer_(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
+          canvas_(*renderer_, options.screen.size, log_),
+          basics_(options),
+          platform_(basics_.platformWith(canvas_, audio_, clock_, log_)),
+          services_(platform_, !options.offline),
+          input_(*window_, canvas_, basics_.input) {}
+
+    const Platform& platform() const { return platform_; }
+
+    void run(const std::function<bool(float)>& frame) {
+        Steady::time_point previous = Steady::now();
+        Steady::time_point due = previous;
+        while (handleEvents()) {
+            const Steady::time_point now = Steady::now();
+            if (!frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count())) return;
+            SDL_RenderPresent(renderer_.get());
+            followFullScreenWish();
+
+            due = std::max(due + kFrameAt60Hz * basics_.screen.vsyncCount, Steady::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+private:
+    /// Takes the waiting events, and sleeps for as long as the window is minimised. False when it is time to
+    /// quit.
+    bool handleEvents() {
+        for (SDL_Event event; minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            input_.handle(event);
+            const bool minimised =
+                SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+            if (minimised != std::exchange(minimised_, minimised)) {
+                audio_.setSuspended(minimised || platform_.systemUi->coversGame());
+            }
+        }
+        return true;
+    }
+
+    void followFullScreenWish() {
+        const bool wanted = allowFullScreen_ && basics_.screen.fullScreen;
+        if (wanted != std::exchange(fullScreen_, wanted)) {
+            SDL_SetWindowFullscreen(window_.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+    }
+
+    bool allowFullScreen_;
+    bool fullScreen_ = false;
+    bool minimised_ = false;
+    StderrLog log_;
+    WallClock clock_;
+    Video video_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    SdlCanvas canvas_;
+    SilentAudio audio_;
+    HostBasics basics_;
+    Platform platform_;
+    LocalServices services_;
+    SdlInput input_;
+};
+
+DesktopHost::DesktopHost(const HostOptions& options) : window_(std::make_unique<Window>(options)) {}
+
+DesktopHost::~DesktopHost() = default;
+
+const Platform& DesktopHost::platform() const {
+    return window_->platform();
+}
+
+void DesktopHost::run(const std::function<bool(float)>& frame) {
+    window_->run(frame);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,117 @@
+#include "host/desktop/glyph_atlas.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "host/desktop/asset_folder.h"
+
+namespace zorbel {
+namespace {
+
+constexpr std::array kFontFiles{"Quicksand-Medium.ttf", "Quicksand-Bold.ttf"};
+/// Advances are measured once, at a size large enough for rounding not to matter.
+constexpr int kMeasuringSize = 1000;
+/// White and transparent, so that filtering at a glyph's edge brings in no black.
+constexpr Uint32 kBlank = 0x00FFFFFF;
+
+int printable(char character) {
+    return character >= ' ' && character <= '~' ? character : '?';
+}
+
+Uint32 pixelAt(const SDL_Surface& surface, int x, int y) {
+    return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x];
+}
+
+/// The smallest rectangle that holds all the ink.
+SDL_Rect inkOf(const SDL_Surface& surface) {
+    SDL_Rect ink{};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            const SDL_Rect pixel{x, y, 1, 1};
+            if (pixelAt(surface, x, y) >> 24) SDL_UnionRect(&ink, &pixel, &ink);
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer)
+    : texture_(owned(
+          SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide),
+          "cannot make a texture")) {
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    if (TTF_Init() != 0) failSdl("cannot draw text");
+
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        Face& face = faces_[i];
+        face.font = TTF_OpenFont((assetFolder() / "fonts" / kFontFiles[i]).c_str(), kMeasuringSize);
+        if (!face.font) failSdl("cannot open the font");
+        TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
+    }
+}
+
+GlyphAtlas::~GlyphAtlas() {
+    for (const Face& face : faces_) TTF_CloseFont(face.font);
+    TTF_Quit();
+}
+
+float GlyphAtlas::advance(Font font, char character) {
+    Face& face = faces_[static_cast<std::size_t>(font)];
+    float& known = face.advances[printable(character)];
+    if (known == 0) {
+        int pixels = 0;
+        TTF_SetFontSize(face.font, kMeasuringSize);
+        TTF_GlyphMetrics32(face.font, printable(character), nullptr, nullptr, nullptr, nullptr, &pixels);
+        known = static_cast<float>(pixels) / kMeasuringSize;
+    }
+    return known;
+}
+
+const Glyph& GlyphAtlas::glyph(Font font, char character, int pixels) {
+    const int face = static_cast<int>(font);
+    const auto [entry, isNew] = glyphs_.try_emplace((pixels * 2 + face) * kCharacters + printable(character));
+    if (isNew) entry->second = render(faces_[face].font, character, pixels);
+    return entry->second;
+}
+
+void GlyphAtlas::makeRoom() {
+    if (cursor_.y + shelfHeight_ < kSide * 3 / 4) return;
+    glyphs_.clear();
+    cursor_ = {0, 0};
+    shelfHeight_ = 0;
+}
+
+Glyph GlyphAtlas::render(TTF_Font* font, char character, int pixels) {
+    TTF_SetFontSize(font, pixels);
+    const SdlPtr<SDL_Surface> surface{
+        TTF_RenderGlyph32_Blended(font, printable(character), {255, 255, 255, 255})};
+    const SDL_Rect ink = surface ? inkOf(*surface) : SDL_Rect{};
+    if (SDL_RectEmpty(&ink)) return {};
+
+    // A blank border keeps neighbours from bleeding in when the glyph is scaled.
+    SDL_Rect slot{cursor_.x, cursor_.y, ink.w + 2, ink.h + 2};
+    if (slot.x + slot.w > kSide) slot = {0, slot.y + std::exchange(shelfHeight_, 0), slot.w, slot.h};
+    cursor_ = {slot.x + slot.w, slot.y};
+    shelfHeight_ = std::max(shelfHeight_, slot.h);
+    if (slot.y + slot.h > kSide) return {};
+
+    std::vector<Uint32> image(static_cast<std::size_t>(slot.w * slot.h), kBlank);
+    for (int y = 0; y < ink.h; ++y) {
+        for (int x = 0; x < ink.w; ++x)
+            image[(y + 1) * slot.w + x + 1] |= pixelAt(*surface, ink.x + x, ink.y + y);
+    }
+    SDL_UpdateTexture(texture_.get(), &slot, image.data(), slot.w * 4);
+
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, printable(character), &left, nullptr, nullptr, &top, nullptr);
+    // The surface begins at the pen and at the font's ascent, unless the glyph reaches beyond them.
+    const Vec2 origin{std::min(left, 0) + ink.x - 1, std::max(top, TTF_FontAscent(font)) - ink.y - ink.h - 1};
+    const Vec2 corner{slot.x, slot.y}, size{slot.w, slot.h};
+    return {.box = {origin, size},
+            .uvTopLeft = corner / float{kSide},
+            .uvBottomRight = (corner + size) / float{kSide}};
+}
+
+}  // namespace zorbel

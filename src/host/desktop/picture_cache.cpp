@@ -1,0 +1,78 @@
+#include "host/desktop/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "host/desktop/asset_folder.h"
+#include "platform/log.h"
+
+namespace zorbel {
+namespace {
+
+/// The value of the first attribute with this name, which is the root element's.
+float numberAttribute(std::string_view svg, std::string_view name) {
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t position = svg.find(opening);
+    float value = 0;
+    if (position != std::string_view::npos)
+        std::from_chars(&svg[position] + opening.size(), svg.data() + svg.size(), value);
+    return value;
+}
+
+}  // namespace
+
+SDL_Texture* PictureCache::texture(std::string_view name, float width) {
+    Entry& picture = entry(name);
+    if (picture.svg.empty()) return picture.levels[0].get();
+
+    Vec2 pixels = picture.size * drawingScale_;
+    std::size_t level = 0;
+    for (; level + 1 < kLevels && pixels.x / 2 >= width; ++level) pixels /= 2;
+
+    if (!picture.levels[level]) {
+        SDL_RWops* source = SDL_RWFromConstMem(picture.svg.data(), static_cast<int>(picture.svg.size()));
+        picture.levels[level] = upload(IMG_LoadSizedSVG_RW(source, static_cast<int>(std::ceil(pixels.x)), 0));
+        SDL_RWclose(source);
+    }
+    return picture.levels[level].get();
+}
+
+void PictureCache::setDrawingScale(float scale) {
+    if (scale == std::exchange(drawingScale_, scale)) return;
+    std::erase_if(entries_, [](const auto& named) { return !named.second.svg.empty(); });
+}
+
+PictureCache::Entry& PictureCache::entry(std::string_view name) {
+    const auto known = entries_.find(name);
+    return known != entries_.end() ? known->second : entries_.emplace(name, load(name)).first->second;
+}
+
+PictureCache::Entry PictureCache::load(std::string_view name) {
+    Entry picture;
+    if (name.empty()) return picture;
+
+    if (std::ifstream file{assetFolder() / "sprites" / fmt::format("{}.svg", name)}) {
+        picture.svg = (std::ostringstream{} << file.rdbuf()).str();
+        picture.size = {numberAttribute(picture.svg, "width"), numberAttribute(picture.svg, "height")};
+    } else if (SDL_Surface* image =
+                   IMG_Load((assetFolder() / "textures" / fmt::format("{}.png", name)).c_str())) {
+        picture.size = {image->w, image->h};
+        picture.levels[0] = upload(image);
+    }
+    if (picture.size.x > 0 && picture.size.y > 0) return picture;
+    log_.line("The picture \"{}\" is missing", name);
+    return {};
+}
+
+SdlPtr<SDL_Texture> PictureCache::upload(SDL_Surface* image) {
+    const SdlPtr<SDL_Surface> surface{image};
+    SdlPtr<SDL_Texture> texture{surface ? SDL_CreateTextureFromSurface(&renderer_, image) : nullptr};
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,133 @@
+#include "host/desktop/sdl_canvas.h"
+
+#include <algorithm>
+
+namespace zorbel {
+namespace {
+
+/// Drawings declare the size at which they are shown on a screen of this width.
+constexpr float kDrawingReferenceWidth = 1080;
+/// The software renderer's integer arithmetic overflows on textured triangles much larger than this.
+constexpr float kLargestSoftwareTriangle = 256 * 256;
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+Vertex midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) * 0.5f, mix(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Vec2 logicalSize, Log& log)
+    : renderer_(renderer),
+      software_(isSoftware(renderer)),
+      logicalSize_(logicalSize),
+      pictures_(renderer, log),
+      glyphs_(renderer) {
+    fitOutput();
+}
+
+void SdlCanvas::fitOutput() {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    outputSize_ = {std::max(width, 1), std::max(height, 1)};
+    ratio_ = std::min(outputSize_.x / logicalSize_.x, outputSize_.y / logicalSize_.y);
+    margin_ = glm::floor((outputSize_ - logicalSize_ * ratio_) * 0.5f + 0.01f);
+    // In eighths, so that dragging the window's edge does not redraw every picture at every pixel.
+    pictures_.setDrawingScale(std::ceil(8 * ratio_ * logicalSize_.x / kDrawingReferenceWidth) / 8);
+}
+
+Vec2 SdlCanvas::toReal(Vec2 logical) const {
+    return margin_ + Vec2{logical.x, logicalSize_.y - logical.y} * ratio_;
+}
+
+Vec2 SdlCanvas::toLogical(Vec2 fraction) const {
+    const Vec2 fromTop = (fraction * outputSize_ - margin_) / ratio_;
+    return {fromTop.x, logicalSize_.y - fromTop.y};
+}
+
+void SdlCanvas::clear(Color color) {
+    fitOutput();
+    glyphs_.makeRoom();
+    textures_.resize(1);
+    SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), 255);
+    SDL_RenderClear(&renderer_);
+    setClip(std::nullopt);
+}
+
+void SdlCanvas::setClip(std::optional<Rect> clip) {
+    const Rect screen{{}, logicalSize_};
+    const Rect area = clip.value_or(screen).intersection(screen);
+    const glm::ivec2 topLeft = glm::round(toReal({area.left(), area.top()}));
+    const glm::ivec2 bottomRight = glm::round(toReal({area.right(), area.bottom()}));
+    const SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_RenderSetClipRect(&renderer_, &rect);
+}
+
+SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
+    const Vec2 position = toReal(vertex.position);
+    const Vec2 uv = glm::clamp(vertex.uv, 0.0f, 1.0f);
+    const Color color = vertex.color;
+    return {{position.x, position.y},
+            {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)},
+            {uv.x, uv.y}};
+}
+
+void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Vertex> vertices,
+                              std::span<const int> indices) {
+    SDL_Texture* texture = textures_.at(static_cast<std::size_t>(handle));
+    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
+
+    vertices_.clear();
+    if (software_ && texture) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            addInPieces(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], 6);
+        }
+        indices = {};
+    } else {
+        for (const Vertex& vertex : vertices) vertices_.push_back(convert(vertex));
+    }
+    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::addInPieces(const Vertex& a, const Vertex& b, const Vertex& c, int splits) {
+    const float area =
+        std::abs(glm::dot(perpendicular(b.position - a.position), c.position - a.position)) / 2;
+    if (splits == 0 || area * ratio_ * ratio_ <= kLargestSoftwareTriangle) {
+        vertices_.insert(vertices_.end(), {convert(a), convert(b), convert(c)});
+        return;
+    }
+    const Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    addInPieces(a, ab, ca, splits - 1);
+    addInPieces(b, bc, ab, splits - 1);
+    addInPieces(c, ca, bc, splits - 1);
+    addInPieces(ab, bc, ca, splits - 1);
+}
+
+Texture SdlCanvas::handleOf(SDL_Texture* texture) {
+    const auto position = std::ranges::find(textures_, texture) - textures_.begin();
+    if (position == std::ssize(textures_)) textures_.push_back(texture);
+    return static_cast<Texture>(position);
+}
+
+Texture SdlCanvas::picture(std::string_view name, float width) {
+    return handleOf(pictures_.texture(name, width * ratio_));
+}
+
+Glyph SdlCanvas::glyph(Font font, char character, int pixels) {
+    Glyph glyph = glyphs_.glyph(font, character, pixels);
+    if (!glyph.box.empty()) glyph.texture = handleOf(glyphs_.texture());
+    return glyph;
+}
+
+}  // namespace zorbel

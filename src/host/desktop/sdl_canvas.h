@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "host/desktop/glyph_atlas.h"
+#include "host/desktop/picture_cache.h"
+#include "platform/canvas.h"
+
+namespace zorbel {
+
+/// Draws the logical screen on an SDL renderer, as large as fits its output, and centred.
+class SdlCanvas final : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer& renderer, Vec2 logicalSize, Log& log);
+
+    /// The logical pixel at a fraction of the renderer's output, measured from its top-left.
+    Vec2 toLogical(Vec2 fraction) const;
+
+    float pixelRatio() const override { return ratio_; }
+    void clear(Color color) override;
+    void setClip(std::optional<Rect> clip) override;
+    void drawTriangles(Texture texture, Blend blend, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    Texture picture(std::string_view name, float width) override;
+    Vec2 pictureSize(std::string_view name) override { return pictures_.size(name); }
+    Glyph glyph(Font font, char character, int pixels) override;
+    float advance(Font font, char character) override { return glyphs_.advance(font, character); }
+
+private:
+    void fitOutput();
+    Vec2 toReal(Vec2 logical) const;
+    Texture handleOf(SDL_Texture* texture);
+    SDL_Vertex convert(const Vertex& vertex) const;
+    /// Adds a triangle to `vertices_` in pieces small enough for the software renderer.
+    void addInPieces(const Vertex& a, const Vertex& b, const Vertex& c, int splits);
+
+    SDL_Renderer& renderer_;
+    bool software_;
+    Vec2 logicalSize_;
+    Vec2 outputSize_;
+    /// The real pixels left blank on the left and at the top.
+    Vec2 margin_;
+    float ratio_ = 1;
+    PictureCache pictures_;
+    GlyphAtlas glyphs_;
+    /// The textures used in this frame; a Texture is a position in it.
+    std::vector<SDL_Texture*> textures_{nullptr};
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,96 @@
+#include "host/headless/headless_host.h"
+
+#include <SDL_image.h>
+
+#include <ctime>
+
+#include "host/desktop/sdl_canvas.h"
+#include "host/desktop/silent_audio.h"
+#include "host/desktop/stderr_log.h"
+#include "host/host_basics.h"
+#include "host/local/local_services.h"
+
+namespace zorbel {
+namespace {
+
+/// A calendar that knows no time zones.
+struct SteppedClock final : Clock {
+    explicit SteppedClock(const DateTime& startTime) : start(startTime) {}
+
+    DateTime now() const override {
+        std::tm time{.tm_sec = start.second + static_cast<int>(elapsed),
+                     .tm_min = start.minute,
+                     .tm_hour = start.hour,
+                     .tm_mday = start.day,
+                     .tm_mon = start.month - 1,
+                     .tm_year = start.year - 1900};
+        timegm(&time);  // carries the surplus seconds into the other fields
+        return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+    }
+
+    DateTime start;
+    double elapsed = 0;
+};
+
+struct KeptLog final : Log {
+    void write(std::string_view text) override { lines.emplace_back(text); }
+
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+struct HeadlessHost::Parts {
+    Parts(const HostOptions& options, bool echoLog)
+        : log(echoLog ? static_cast<Log&>(stderrLog) : keptLog),
+          clock(options.startTime),
+          surface(owned(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.screen.size.x),
+                                                       static_cast<int>(options.screen.size.y), 32,
+                                                       SDL_PIXELFORMAT_RGB888),
+                        "cannot make the screen")),
+          renderer(owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
+          canvas(*renderer, options.screen.size, log),
+          basics(options),
+          platform(basics.platformWith(canvas, audio, clock, log)),
+          services(platform, !options.offline) {}
+
+    StderrLog stderrLog;
+    KeptLog keptLog;
+    Log& log;
+    SteppedClock clock;
+    SdlPtr<SDL_Surface> surface;
+    SdlPtr<SDL_Renderer> renderer;
+    SdlCanvas canvas;
+    SilentAudio audio;
+    HostBasics basics;
+    Platform platform;
+    LocalServices services;
+};
+
+HeadlessHost::HeadlessHost(const HostOptions& options, bool echoLog)
+    : parts_(std::make_unique<Parts>(options, echoLog)) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+Platform& HeadlessHost::platform() {
+    return parts_->platform;
+}
+
+LocalServices& HeadlessHost::services() {
+    return parts_->services;
+}
+
+std::vector<std::string>& HeadlessHost::logLines() {
+    return parts_->keptLog.lines;
+}
+
+void HeadlessHost::passTime(double seconds) {
+    parts_->clock.elapsed += seconds;
+}
+
+void HeadlessHost::savePicture(const std::filesystem::path& file) {
+    SDL_RenderFlush(parts_->renderer.get());
+    if (IMG_SavePNG(parts_->surface.get(), file.c_str()) != 0) failSdl("cannot write " + file.string());
+}
+
+}  // namespace zorbel

@@ -1,0 +1,16 @@
+#include "engine/scene/world.h"
+#include "scenes/scenes.h"
+#include "scenes/space.h"
+#include "scenes/tuning.h"
+#include "scenes/zorbel_look.h"
+
+namespace zorbel {
+
+void buildMainMenuScene(World& world) {
+    addCamera(world);
+    addDeepSpace(world);
+    addZorbelLook(world.addNode("Zorbel"), tuning::kZorbelPortraitScale);
+    addZorbelHalo(world.addNode("halo"));
+}
+
+}  // namespace zorbel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/script.h"
+#include "host/headless/headless_host.h"
+#include "support/temp_folder.h"
+
+namespace zorbel {
+
+/// A test on a bare engine, whose scenes the test builds itself.
+class EngineTest : public testing::Test {
+protected:
+    /// Replaces the scene with one that holds a camera and what `build` adds.
+    void load(const SceneBuilder& build) {
+        world.registerScene("test", [build](World& w) {
+            w.addNode("camera").add<Camera>();
+            build(w);
+        });
+        world.loadScene("test");
+        world.endFrame();
+    }
+
+    void step(int frames = 1, float seconds = 1.0f / 60) {
+        for (int i = 0; i < frames; ++i) engine.frame(seconds, false);
+    }
+
+    TempFolder folder;
+    HeadlessHost host{{.dataDir = folder.path()}, false};
+    InputQueue& input = *host.platform().input;
+    /// Outlives the engine, so that scripts may note things in their last hooks.
+    std::vector<std::string> events;
+    Engine engine{host.platform(), 1};
+    World& world = engine.world();
+};
+
+}  // namespace zorbel

@@ -1,0 +1,149 @@
+#include "harness/report.h"
+
+#include "audio/sound_manager.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+#include "harness/harness.h"
+#include "state/singleton.h"
+
+/// A key and its value, for a member that is reported under its own name.
+#define MEMBER(object, name) \
+    { #name, (object).name }
+
+namespace zorbel {
+namespace {
+
+Json point(Vec2 p) {
+    return {p.x, p.y};
+}
+
+Json positionsOf(const World& world, std::string_view tag) {
+    Json positions = Json::array();
+    for (const Node* node : world.findAll(tag)) positions.push_back(point(node->transform().position()));
+    return positions;
+}
+
+Json reportGame(const singleton& g) {
+    Json report{
+        MEMBER(g, firstIntroSceneCompleted),
+        MEMBER(g, secondIntroSceneCompleted),
+        MEMBER(g, diamonds),
+        MEMBER(g, zorbelProgress),
+        MEMBER(g, soundIsOn),
+        MEMBER(g, soundFXIsOn),
+        MEMBER(g, graphicsQuality),
+        MEMBER(g, heAgreedWithPrivacy),
+        MEMBER(g, personalizedAds),
+        MEMBER(g, collectAnalytics),
+        MEMBER(g, playerIsBelowAge16),
+        MEMBER(g, doubleDiamondsEndOfLevel),
+        MEMBER(g, halfPriceSlow),
+        MEMBER(g, activeSkin),
+        MEMBER(g, theLevel),
+        MEMBER(g, loadModesPanel),
+        MEMBER(g, finishedFadingLevel),
+        MEMBER(g, quitButtonWasPressedInPausePanel),
+        MEMBER(g, iFinishedWithTheText),
+        MEMBER(g, secondSceneTextCanStart),
+        MEMBER(g, canDraw),
+        MEMBER(g, speed),
+        MEMBER(g, previousSpeedOfForce),
+        MEMBER(g, thisLevelReflections),
+        MEMBER(g, canProcessTheMirrorBrakingProcedure),
+        MEMBER(g, canProcessTheMirrorBrakingProcedureHex),
+        MEMBER(g, imCapturingPastZorbel),
+        MEMBER(g, reflectionsAtLastIncarnation),
+        MEMBER(g, handDrawnReflections),
+        MEMBER(g, pauseAfterRedoLast5),
+        MEMBER(g, initialInterstialProbability),
+        MEMBER(g, interstialProbability),
+        MEMBER(g, gameWebSiteRootPage),
+        MEMBER(g, testingMode),
+        MEMBER(g, showGift),
+        MEMBER(g, showDebugLog),
+        MEMBER(g, theIndexOfNextUnlockedLevelOfThisMode),
+        MEMBER(g, theIndexOfNextUnlockedLevelOfTheNextMode),
+        {"releasePhase", g.currentReleasePhase()},
+        {"dateOfLastGiftProcessing", shortDayText(g.dateOfLastGiftProcessing)},
+        {"firstDayWhenGamePlayed", shortDayText(g.firstDayWhenGamePlayed)},
+        {"retryCount", {MEMBER(g.retryCount, zeLevel), MEMBER(g.retryCount, timesItWasShown)}},
+        {"previousDirOfForce", point(g.previousDirOfForce)},
+        {"p1", point(g.p1)},
+        {"p2", point(g.p2)},
+        {"p3", point(g.p3)},
+        {"p4", point(g.p4)},
+        {"lastLevelPlayed", g.lastLevelPlayed->levelName},
+    };
+    for (const LevelRow& row : g.levelsList) {
+        report["levelsList"].push_back({MEMBER(row, levelNumber), MEMBER(row, levelMode),
+                                        MEMBER(row, modeNumber), MEMBER(row, levelName),
+                                        MEMBER(row, levelUnlocked), MEMBER(row, levelCompleted),
+                                        MEMBER(row, skinNeeded)});
+    }
+    for (const ModeRow& row : g.modesList) {
+        report["modesList"].push_back({MEMBER(row, modeSprite), MEMBER(row, modeSpriteLocked),
+                                       MEMBER(row, modeNumber), MEMBER(row, modeName),
+                                       MEMBER(row, modeUnlocked)});
+    }
+    for (const ShopRow& row : g.shopList) {
+        report["shopList"].push_back({MEMBER(row, itemSprite), MEMBER(row, itemNr), MEMBER(row, itemName),
+                                      MEMBER(row, itemDescription), MEMBER(row, itemPrice),
+                                      MEMBER(row, itemPriceUnit), MEMBER(row, itemPurchased)});
+    }
+    return report;
+}
+
+Json reportZorbel(const World& world) {
+    const Node* zorbel = world.find(tags::kZorbel);
+    if (!zorbel) return nullptr;
+    const auto* body = zorbel->find<Body>();
+    const auto* circle = zorbel->find<CircleCollider>();
+    return {{"position", point(zorbel->transform().position())},
+            {"velocity", point(body ? body->velocity : Vec2{})},
+            {"radius", circle ? circle->worldRadius() : 0}};
+}
+
+}  // namespace
+
+Json reportState(Harness& harness) {
+    World& world = harness.world();
+    const Node* bar = world.find(tags::kProgressBar);
+    return {
+        {"scene", world.sceneName()},
+        {"time", world.time.preciseNow()},
+        {"timeScale", world.time.scale},
+        {"quit", world.quitting()},
+        {"pixelsPerUnit", Camera::main(world).pixelsPerUnit()},
+        {"objectCount", world.nodeCount()},
+        {"game", reportGame(game())},
+        {"level", nullptr},
+        {"zorbel", reportZorbel(world)},
+        {"mirror", world.find(tags::kPen) ? positionsOf(world, tags::kMarker) : Json{}},
+        {"diamonds", bar ? positionsOf(world, tags::kDiamond) : Json{}},
+        {"progress", bar ? Json(bar->get<Slider>().value()) : Json{}},
+        {"zeSpeed", nullptr},
+        {"myMusicAction",
+         soundManager::sound ? Json(static_cast<int>(soundManager::sound->myMusicAction)) : Json{}},
+    };
+}
+
+Json reportUi(Harness& harness) {
+    Json items = Json::array();
+    for (const UiItem& item : harness.ui()) {
+        const Rect& rect = item.rect;
+        items.push_back({MEMBER(item, name),
+                         MEMBER(item, text),
+                         {"rect", {rect.left(), rect.bottom(), rect.size.x, rect.size.y}},
+                         MEMBER(item, button),
+                         MEMBER(item, interactable)});
+    }
+    return {{"items", items}};
+}
+
+Json reportCalls(Harness&) {
+    return {{"calls", Json::array()}};
+}
+
+}  // namespace zorbel

@@ -58,6 +58,17 @@ Settings readSettingsFile(const std::filesystem::path& file) {
     reader.take("saveKey", settings.saveKey);
     reader.take("saveIv", settings.saveIv);
     reader.take("gameWebSiteRootPage", settings.gameWebSiteRootPage);
+    reader.take("androidRateURL", settings.androidRateURL);
+    reader.take("myLeaderBoardID", settings.myLeaderBoardID);
+    reader.take("AndroidGMobileAppID", settings.AndroidGMobileAppID);
+    reader.take("AndroidbannerAdId", settings.adUnits.banner);
+    reader.take("AndroidinterstitialAdId", settings.adUnits.interstitial);
+    reader.take("AndroidrewardedAdID", settings.adUnits.rewarded);
+    reader.take("sampleBannerAdId", settings.sampleAdUnits.banner);
+    reader.take("sampleInterstitialAdId", settings.sampleAdUnits.interstitial);
+    reader.take("sampleRewardedAdID", settings.sampleAdUnits.rewarded);
+    reader.take("testDeviceIDs", settings.testDeviceIDs);
+    reader.take("testDeviceEngineIDs", settings.testDeviceEngineIDs);
     reader.finish();
 
     requireLength("saveKey", settings.saveKey, 32);

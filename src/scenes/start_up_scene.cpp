@@ -2,6 +2,7 @@
 #include "scenes/scenes.h"
 #include "scenes/space.h"
 #include "scenes/widgets.h"
+#include "services/ad_manager.h"
 #include "state/singleton.h"
 
 namespace zorbel {
@@ -39,6 +40,9 @@ void addSplash(World& world) {
 void buildStartUpScene(World& world, const Settings& settings) {
     addCamera(world);
     world.addNode("gameState").add<singleton>(settings);
+    Node& adManager = world.addNode("adManager");
+    adManager.setTag(tags::kAdManager);
+    adManager.add<AdManager>();
     addSplash(world);
 }
 

@@ -12,7 +12,7 @@ struct AdUnits {
     std::string rewarded;
 };
 
-/// The keys, ids and addresses of a build. Each can be overridden by name in the settings file.
+/// The keys, ids and addresses of a build. Each can be overridden in the settings file.
 struct Settings {
     /// The save cipher's key, 32 characters, and vector, 16. They are never logged.
     std::string saveKey = "zorbel-travels-light-0123456789!";

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "harness/harness.h"
+#include "host/local/local_services.h"
 #include "state/singleton.h"
 
 /// A key and its value, for a member that is reported under its own name.
@@ -142,8 +143,8 @@ Json reportUi(Harness& harness) {
     return {{"items", items}};
 }
 
-Json reportCalls(Harness&) {
-    return {{"calls", Json::array()}};
+Json reportCalls(Harness& harness) {
+    return {{"calls", harness.host().services().calls().take()}};
 }
 
 }  // namespace zorbel

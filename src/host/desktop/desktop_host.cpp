@@ -59,6 +59,14 @@ SdlPtr<SDL_Window> openWindow(Vec2 logicalSize) {
                  "cannot open a window");
 }
 
+void openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) failSdl("Could not open " + url);
+}
+
+void copyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) failSdl("Could not copy to the clipboard");
+}
+
 }  // namespace
 
 class DesktopHost::Window {
@@ -71,7 +79,9 @@ public:
           basics_(options),
           platform_(basics_.platformWith(canvas_, audio_, clock_, log_)),
           services_(platform_, !options.offline),
-          input_(*window_, canvas_, basics_.input) {}
+          input_(*window_, canvas_, basics_.input) {
+        services_.setOutlets({openUrl, copyToClipboard});
+    }
 
     const Platform& platform() const { return platform_; }
 

@@ -9,6 +9,7 @@
 namespace zorbel {
 
 class Text;
+struct LevelEntry;
 
 /// The level being played: its configuration, and the state of this run that the level's components share.
 /// It is the level scene's first object, and is made anew on every load, so a retry starts afresh.
@@ -104,6 +105,8 @@ private:
 
     /// Configures the level that the game state names.
     void doTheInitialization();
+    /// Takes over a level of the catalogue, as this player gets it.
+    void apply(const LevelEntry& entry);
     void theresSomething(bool covered);
 
     bool panelOnScreen_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Settings {
     /// The game's page in the store.
     std::string androidRateURL = "market://details?id=example.zorbel";
     std::string myLeaderBoardID = "games.zorbel.example/leaderboard/diamonds";
+    /// The game services' id for each achievement that the level table names. One that is not listed goes by
+    /// its name.
+    std::map<std::string, std::string> achievementIDs;
 
     /// The app's id in the ad account.
     std::string AndroidGMobileAppID = "ads.zorbel.example/app";

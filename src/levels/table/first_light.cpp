@@ -106,7 +106,8 @@ std::vector<Level> firstLight() {
         // Ripples.
         Level(15, reflections(60)).ripples(0.2f, 0.7f)
             .teaches({kRipples}).noSkip().keepPlaying().achievement("good_vibes")
-            .mission("Each bounce stirs up blue\nripples that melt mirrors.\nMake {target} reflections anyway")
+            .mission("Each bounce stirs up blue\nripples that melt mirrors.\n"
+                     "Make {target} reflections anyway")
             .tip("Don't draw at once.\nLet the ripples pass, then\nput your mirror behind them")
             .story("Am I a wave or a particle?\nDepends on who is\nlooking"),
 

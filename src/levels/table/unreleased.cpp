@@ -74,7 +74,8 @@ std::vector<Level> unreleased() {
             .backdrop(RedBlueNebula).achievement("bolt_from_the_blue"),
         draft(113, reflections(40)).pace(40, 3).blackHole(-1.6f).mirrorLimit(60),
         draft(114, useMirrors(240)).timeLimit(200).blackHole().fast(20, 15),
-        draft(115, reflections(130)).pace(40, 4).launchUp().lowComfortZone().ripples(0.15f, 1.4f).fast(35, 20),
+        draft(115, reflections(130)).pace(40, 4).launchUp().lowComfortZone().ripples(0.15f, 1.4f)
+            .fast(35, 20),
         draft(116, useMirrors(300)).pace(30, 2).timeLimit(200).fast(20, 15).hiddenFrame()
             .achievement("hall_of_mirrors"),
         draft(117, survive(40)).pace(35, 2).blackHole(-2),

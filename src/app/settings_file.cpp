@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "levels/level_catalogue.h"
+
 namespace zorbel {
 namespace {
 
@@ -44,6 +46,13 @@ void requireLength(const char* name, const std::string& setting, std::size_t len
     }
 }
 
+void requireKnownAchievements(const Settings& settings) {
+    for (const auto& [name, id] : settings.achievementIDs) {
+        if (name.empty() || std::ranges::count(levelCatalogue(), name, &LevelEntry::achievement) == 0)
+            throw std::runtime_error(fmt::format("there is no achievement {}", Json(name).dump()));
+    }
+}
+
 }  // namespace
 
 Settings readSettingsFile(const std::filesystem::path& file) {
@@ -69,10 +78,12 @@ Settings readSettingsFile(const std::filesystem::path& file) {
     reader.take("sampleRewardedAdID", settings.sampleAdUnits.rewarded);
     reader.take("testDeviceIDs", settings.testDeviceIDs);
     reader.take("testDeviceEngineIDs", settings.testDeviceEngineIDs);
+    reader.take("achievementIDs", settings.achievementIDs);
     reader.finish();
 
     requireLength("saveKey", settings.saveKey, 32);
     requireLength("saveIv", settings.saveIv, 16);
+    requireKnownAchievements(settings);
     return settings;
 }
 

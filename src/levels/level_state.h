@@ -56,6 +56,8 @@ public:
     float startTime = 0;
     /// The displayed speed when the level, or keeping on playing, began.
     int lvlStartingZeSpeed = 0;
+    /// It has been read from the speed text, which happens in the first frame.
+    bool iGrabbedZeSpeed = false;
     int diamondsSpawnedThisLevel = 0;
     int diamondsCollectedThisLevel = 0;
     float timeOfTheMostRecentDiamondCollection = 0;
@@ -110,7 +112,6 @@ private:
     void theresSomething(bool covered);
 
     bool panelOnScreen_ = false;
-    bool iGrabbedZeSpeed = false;
 };
 
 /// The level being played. Only for code of the level scene.

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "harness/harness.h"
 #include "host/local/local_services.h"
+#include "levels/level_state.h"
 #include "state/singleton.h"
 
 /// A key and its value, for a member that is reported under its own name.
@@ -96,6 +97,118 @@ Json reportGame(const singleton& g) {
     return report;
 }
 
+Json reportConfig(const LevelConfig& l) {
+    Json introText = Json::array();
+    for (const auto& intro : l.introText) introText.push_back(intro.text);
+    return {
+        MEMBER(l, progressEvent),
+        MEMBER(l, totalProgress),
+        MEMBER(l, levelHasToConsumeMirrors),
+        MEMBER(l, levelHasToConsumeVertex),
+        MEMBER(l, speedAtLvlStart),
+        MEMBER(l, speedUpBy),
+        MEMBER(l, collisionMultFactor),
+        MEMBER(l, reflectionOrRefraction),
+        MEMBER(l, ZorbelGoesOnlyUp),
+        MEMBER(l, ZorbelGoesOnlyStraightDown),
+        MEMBER(l, ZorbelGoesOnlyStraightUp),
+        MEMBER(l, ZorbelGoesOnlyUpOrDown),
+        MEMBER(l, lvlHasStopWatchObject),
+        MEMBER(l, stopWatchStartTime),
+        MEMBER(l, levelHasMirrorCount),
+        MEMBER(l, levelMirrorPool),
+        MEMBER(l, levelHasVertexCount),
+        MEMBER(l, levelVertexPool),
+        MEMBER(l, levelHasDiamondSpawner),
+        MEMBER(l, spawnDiamondXSecAfterCollectingTheOldOne),
+        MEMBER(l, secondsBetweenSpawns),
+        MEMBER(l, xSecDiamondSpawnerOffsetFromEdge),
+        MEMBER(l, levelHasDiamondBelt),
+        MEMBER(l, cascadeBeltDiamonds),
+        MEMBER(l, nrOfBelts),
+        MEMBER(l, levelSpawnsDiamondAtPreviousMirrorColl),
+        MEMBER(l, divedByThisForDiamondMirrors),
+        MEMBER(l, levelNeedsToCollectAllSpawnedDiamonds),
+        MEMBER(l, randomFastMirror),
+        MEMBER(l, randomFastMirrorProb),
+        MEMBER(l, randomFastMirrorIncrease),
+        MEMBER(l, levelHasRipple),
+        MEMBER(l, rippleDuration),
+        MEMBER(l, blueVibesSimSpeed),
+        MEMBER(l, lvlHasHexagon),
+        MEMBER(l, hexagonUp),
+        MEMBER(l, hexagonDown),
+        MEMBER(l, levelHasGate),
+        MEMBER(l, gateLife),
+        MEMBER(l, gateInitialLife),
+        MEMBER(l, levelHasComfortZone),
+        MEMBER(l, comfortIsOnTheBottom),
+        MEMBER(l, comfortMultiplier),
+        MEMBER(l, levelHasBlackHole),
+        MEMBER(l, levelHasBlackHoleGravity),
+        MEMBER(l, blackHoleGravity),
+        MEMBER(l, bordersVisible),
+        MEMBER(l, background),
+        MEMBER(l, enableZorbelBasicTutorial),
+        MEMBER(l, enableBlueRippleTutorial),
+        MEMBER(l, enableMultipleReflectionsTutorialPanel),
+        MEMBER(l, enableBottomPanelTutorialPanel),
+        MEMBER(l, enableConsumeVerticesTutorial),
+        MEMBER(l, enableMirrorBetweenRipplesTutorial),
+        MEMBER(l, enableSlowAndGarbageTutorial),
+        MEMBER(l, indexOfMissionStatement),
+        MEMBER(l, endOfLevelZorbelStory),
+        MEMBER(l, thisBecomesTheLastLevelPlayed),
+        MEMBER(l, levelCanBeSkipped),
+        MEMBER(l, keepPlayingThisLvlAvailable),
+        MEMBER(l, grantAchievementID),
+        {"introText", introText},
+    };
+}
+
+Json reportRun(const LvlVarHolder& l) {
+    return {
+        MEMBER(l, initialSlowPrice),
+        MEMBER(l, initialGarbagePrice),
+        MEMBER(l, diamondPriceOfUndo5),
+        MEMBER(l, diamondPriceOfSkipLevel),
+        MEMBER(l, endOfLevelAdReward),
+        MEMBER(l, speedReductionInSlowBtn),
+        MEMBER(l, slowAndGarbageShouldPulsate),
+        MEMBER(l, indexOfShopTipsItem),
+        MEMBER(l, clicksOnZorbel),
+        MEMBER(l, canClickOnZorbel),
+        MEMBER(l, startHexagon),
+        MEMBER(l, startExplodingPlanet),
+        MEMBER(l, startTime),
+        MEMBER(l, lvlStartingZeSpeed),
+        MEMBER(l, diamondsSpawnedThisLevel),
+        MEMBER(l, diamondsCollectedThisLevel),
+        MEMBER(l, timeOfTheMostRecentDiamondCollection),
+        MEMBER(l, latestBounceForRipple),
+        MEMBER(l, nextBounceFast),
+        MEMBER(l, canPlayInterruptPS),
+        MEMBER(l, zorbelIsInTheComfortZone),
+        MEMBER(l, playerHitTheBlackHole),
+        MEMBER(l, playerRanOutOfTime),
+        MEMBER(l, keepPlayingThisLvlBtnPressed),
+        MEMBER(l, finishedLvlAfterContinuingIt),
+        MEMBER(l, wantsGoFromPausePanelToMainMenu),
+        MEMBER(l, skipLevelButtonWasPressedOnThisLevel),
+        MEMBER(l, anAdWasWatchedThisLevel),
+        MEMBER(l, lvlInterstitialProbability),
+        {"iGrabbedZeSpeed", l.iGrabbedZeSpeed},
+        {"thereIsAPanelOnTheScreen", l.thereIsAPanelOnTheScreen()},
+    };
+}
+
+Json reportLevel() {
+    if (!LvlVarHolder::varHolder) return nullptr;
+    Json report = reportConfig(level());
+    report.update(reportRun(level()));
+    return report;
+}
+
 Json reportZorbel(const World& world) {
     const Node* zorbel = world.find(tags::kZorbel);
     if (!zorbel) return nullptr;
@@ -119,7 +232,7 @@ Json reportState(Harness& harness) {
         {"pixelsPerUnit", Camera::main(world).pixelsPerUnit()},
         {"objectCount", world.nodeCount()},
         {"game", reportGame(game())},
-        {"level", nullptr},
+        {"level", reportLevel()},
         {"zorbel", reportZorbel(world)},
         {"mirror", world.find(tags::kPen) ? positionsOf(world, tags::kMarker) : Json{}},
         {"diamonds", bar ? positionsOf(world, tags::kDiamond) : Json{}},

@@ -1,5 +1,6 @@
 #include "scenes/level/level_scene.h"
 
+#include "levels/level_state.h"
 #include "scenes/scenes.h"
 #include "scenes/space.h"
 
@@ -8,6 +9,7 @@ namespace zorbel {
 void buildLevelScene(World& world) {
     addCamera(world);
     LevelScene scene{world};
+    auto& levelState = scene.levelState.add<LvlVarHolder>();
     addDeepSpace(world);
 
     // The interface.
@@ -19,6 +21,9 @@ void buildLevelScene(World& world) {
     // The backdrops.
 
     // The wiring.
+    levelState.zeSpeedTextBox = scene.speedText;
+    levelState.missionStatementTextBox = scene.missionText;
+    levelState.ComfortObject = scene.comfortZone;
 }
 
 }  // namespace zorbel

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "scenes/scenes.h"
+#include "scenes/sounds.h"
 #include "scenes/space.h"
 #include "scenes/widgets.h"
 #include "services/ad_manager.h"
@@ -39,7 +40,8 @@ void addSplash(World& world) {
 
 void buildStartUpScene(World& world, const Settings& settings) {
     addCamera(world);
-    world.addNode("gameState").add<singleton>(settings);
+    auto& state = world.addNode("gameState").add<singleton>(settings);
+    addSounds(world, state);
     Node& adManager = world.addNode("adManager");
     adManager.setTag(tags::kAdManager);
     adManager.add<AdManager>();

@@ -13,6 +13,11 @@ namespace zorbel {
 /// A test on a bare engine, whose scenes the test builds itself.
 class EngineTest : public testing::Test {
 protected:
+    /// With a file name, the mix is recorded under it in `folder`.
+    explicit EngineTest(std::string_view recording = {})
+        : host({.dataDir = folder.path(), .audioOut = recording.empty() ? "" : folder.path() / recording},
+               false) {}
+
     /// Replaces the scene with one that holds a camera and what `build` adds.
     void load(const SceneBuilder& build) {
         world.registerScene("test", [build](World& w) {
@@ -28,7 +33,7 @@ protected:
     }
 
     TempFolder folder;
-    HeadlessHost host{{.dataDir = folder.path()}, false};
+    HeadlessHost host;
     InputQueue& input = *host.platform().input;
     /// Outlives the engine, so that scripts may note things in their last hooks.
     std::vector<std::string> events;

@@ -10,6 +10,7 @@ namespace zorbel {
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (state_ == State::Stopped && voice_ != Voice::None) output().adjust(voice_, settings());
 }
 
 void AudioSource::play() {
@@ -18,7 +19,6 @@ void AudioSource::play() {
     duration_ = output().duration(clip);
     if (duration_ <= 0) return;
     state_ = State::Playing;
-    voicePending_ = true;
 }
 
 void AudioSource::pause() {
@@ -36,26 +36,25 @@ void AudioSource::stop() {
 void AudioSource::advance(float seconds) {
     if (state_ != State::Playing) return;
 
-    const VoiceSettings settings{volume_, pitch, loop};
-    if (std::exchange(voicePending_, false)) {
-        voice_ = output().start(clip, settings, position());
-    } else if (voice_ != Voice::None) {
-        output().adjust(voice_, settings);
+    // A sound that finds no voice tries again each frame, and joins in where it has got to.
+    if (voice_ == Voice::None) {
+        voice_ = output().start(clip, settings(), position());
+    } else {
+        output().adjust(voice_, settings());
     }
 
     position_ += seconds * pitch;
     if (position_ < duration_) return;
-    if (loop) {
-        position_ = std::fmod(position_, duration_);
-    } else {
-        // A sound card runs a little behind this clock; cutting the voice here would clip its end.
-        if (voice_ != Voice::None) output().release(std::exchange(voice_, Voice::None));
-        stop();
-    }
+    position_ = loop ? std::fmod(position_, duration_) : 0;
+    if (!loop) state_ = State::Stopped;
 }
 
 void AudioSource::onEnable() {
     if (playOnEnable) play();
+}
+
+void AudioSource::onDisable() {
+    if (state_ != State::Stopped) stop();
 }
 
 AudioOutput& AudioSource::output() const {
@@ -63,7 +62,6 @@ AudioOutput& AudioSource::output() const {
 }
 
 void AudioSource::silence() {
-    voicePending_ = false;
     if (voice_ != Voice::None) output().stop(std::exchange(voice_, Voice::None));
 }
 

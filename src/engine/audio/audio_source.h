@@ -41,17 +41,18 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     void onEnable() override;
-    void onDisable() override { stop(); }
+    void onDisable() override;
     AudioOutput& output() const;
+    VoiceSettings settings() const { return {volume_, pitch, loop}; }
     void silence();
 
     State state_ = State::Stopped;
     float volume_ = 1;
     double position_ = 0;
     float duration_ = 0;
+    /// It starts when the frame's hooks are over, with the volume and pitch they leave. When the clip ends by
+    /// itself the voice rings on, and still follows the volume and a stop.
     Voice voice_ = Voice::None;
-    /// The voice starts when the frame's hooks are over, with the volume and pitch they leave.
-    bool voicePending_ = false;
 };
 
 }  // namespace zorbel

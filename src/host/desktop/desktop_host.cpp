@@ -6,12 +6,13 @@
 #include <thread>
 #include <utility>
 
+#include "host/desktop/asset_folder.h"
 #include "host/desktop/sdl_canvas.h"
 #include "host/desktop/sdl_input.h"
-#include "host/desktop/silent_audio.h"
 #include "host/desktop/stderr_log.h"
 #include "host/host_basics.h"
 #include "host/local/local_services.h"
+#include "host/sound/openal_output.h"
 
 namespace zorbel {
 namespace {
@@ -77,7 +78,7 @@ public:
           renderer_(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
           canvas_(*renderer_, options.screen.size, log_),
           basics_(options),
-          platform_(basics_.platformWith(canvas_, audio_, clock_, log_)),
+          platform_(basics_.platformWith(canvas_, *audio_, clock_, log_)),
           services_(platform_, !options.offline),
           input_(*window_, canvas_, basics_.input) {
         services_.setOutlets({openUrl, copyToClipboard});
@@ -109,7 +110,7 @@ private:
             const bool minimised =
                 SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
             if (minimised != std::exchange(minimised_, minimised)) {
-                audio_.setSuspended(minimised || platform_.systemUi->coversGame());
+                audio_->setSuspended(minimised || platform_.systemUi->coversGame());
             }
         }
         return true;
@@ -131,7 +132,7 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     SdlCanvas canvas_;
-    SilentAudio audio_;
+    std::unique_ptr<AudioOutput> audio_ = openSpeakers(assetFolder() / "sounds");
     HostBasics basics_;
     Platform platform_;
     LocalServices services_;

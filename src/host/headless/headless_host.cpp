@@ -4,11 +4,13 @@
 
 #include <ctime>
 
+#include "host/desktop/asset_folder.h"
 #include "host/desktop/sdl_canvas.h"
-#include "host/desktop/silent_audio.h"
 #include "host/desktop/stderr_log.h"
 #include "host/host_basics.h"
 #include "host/local/local_services.h"
+#include "host/sound/openal_output.h"
+#include "host/sound/silent_output.h"
 
 namespace zorbel {
 namespace {
@@ -38,6 +40,11 @@ struct KeptLog final : Log {
     std::vector<std::string> lines;
 };
 
+std::unique_ptr<AudioOutput> openAudio(const std::filesystem::path& recording) {
+    const std::filesystem::path clips = assetFolder() / "sounds";
+    return recording.empty() ? std::make_unique<SilentOutput>(clips) : openRecorder(clips, recording);
+}
+
 }  // namespace
 
 struct HeadlessHost::Parts {
@@ -50,8 +57,9 @@ struct HeadlessHost::Parts {
                         "cannot make the screen")),
           renderer(owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
           canvas(*renderer, options.screen.size, log),
+          audio(openAudio(options.audioOut)),
           basics(options),
-          platform(basics.platformWith(canvas, audio, clock, log)),
+          platform(basics.platformWith(canvas, *audio, clock, log)),
           services(platform, !options.offline) {}
 
     StderrLog stderrLog;
@@ -61,7 +69,7 @@ struct HeadlessHost::Parts {
     SdlPtr<SDL_Surface> surface;
     SdlPtr<SDL_Renderer> renderer;
     SdlCanvas canvas;
-    SilentAudio audio;
+    std::unique_ptr<AudioOutput> audio;
     HostBasics basics;
     Platform platform;
     LocalServices services;

@@ -55,7 +55,8 @@ TEST_F(Ads, ConsentReachesEveryNetworkAndEveryRequest) {
             {"updateInMobiGdprConsent",
              {{"gdpr_consent_available", consent ? "true" : "false"}, {"gdpr", consent ? "1" : "0"}}},
         };
-        for (const auto& [call, value] : forwarded) EXPECT_THAT(made.of(call, "value"), ElementsAre(value)) << call;
+        for (const auto& [call, value] : forwarded)
+            EXPECT_THAT(made.of(call, "value"), ElementsAre(value)) << call;
         for (const char* load : kLoads)
             EXPECT_THAT(made.of(load, "extras"), ElementsAre(consent ? kNoExtras : kNotPersonalised)) << load;
     }

@@ -24,7 +24,9 @@ public:
         return handle("intent");
     }
     Handle playerClass() override { return handle("Player"); }
-    Handle staticObject(Handle owner, std::string_view field) override { return handle(staticString(owner, field)); }
+    Handle staticObject(Handle owner, std::string_view field) override {
+        return handle(staticString(owner, field));
+    }
     std::string staticString(Handle owner, std::string_view field) override {
         return fmt::format("{}.{}", nameOf(owner), field);
     }
@@ -103,10 +105,11 @@ TEST_F(LinkButtons, OnAPhoneOneSendIntentServesEveryShare) {
 
     phone.broken = false;
     const std::vector<std::string> first = share();
-    EXPECT_THAT(first, ElementsAre("intent = new android.content.Intent",
-                                   "intent.setAction android.content.Intent.ACTION_SEND",
-                                   "intent.putExtra android.content.Intent.EXTRA_TEXT " + recommendation,
-                                   "intent.setType text/plain", "Player.currentActivity.startActivity intent"));
+    EXPECT_THAT(first,
+                ElementsAre("intent = new android.content.Intent",
+                            "intent.setAction android.content.Intent.ACTION_SEND",
+                            "intent.putExtra android.content.Intent.EXTRA_TEXT " + recommendation,
+                            "intent.setType text/plain", "Player.currentActivity.startActivity intent"));
     EXPECT_THAT(share(), testing::ElementsAreArray(first.begin() + 1, first.end()));
 }
 

@@ -48,9 +48,8 @@ void Brush::orb(Vec2 center, float radius, Color color) const {
     const Color white = kWhite.withAlpha(color.a);
     glow(center, radius * 6, color.faded(0.55f));
     glow(center, radius * 3.2f, color);
-    light("zorbel_core", center, radius * 1.9f, color);
-    light("zorbel_core", center, radius * 1.25f, white);
-    glint(center, radius * 4, white.faded(0.4f));
+    light("zorbel_core", center, radius * 1.35f, white);
+    glint(center, radius * 3.6f, mix(color, white, 0.5f).faded(0.3f));
 }
 
 void Brush::boxAlong(const BoxStyle& style, Vec2 from, Vec2 to, float width) const {

@@ -26,6 +26,11 @@ Vec2 FullScreen::corner(float side) const {
     return {side * reach.x, reach.y};
 }
 
+Caption FullScreen::adNotice() const {
+    return {"adNotice", "ADVERTISEMENT", Rect::around({0, corner(1).y}, {200, 20}),
+            oneLine(12, Font::Bold, align::kCenter, 0.25f), palette::kQuietText};
+}
+
 Rect FullScreen::closeButton() const {
     return closeLabel_.empty() ? Rect::around(corner(1), Vec2{56}) : Rect::around({0, -264}, {200, 48});
 }

@@ -32,6 +32,8 @@ protected:
     float age() const { return age_; }
     /// The centre of a round control in the safe area's top-left (-1) or top-right (1) corner.
     Vec2 corner(float side) const;
+    /// The label that marks a page as an ad, between those corners.
+    Caption adNotice() const;
     void close();
 
     virtual void onUpdate() {}

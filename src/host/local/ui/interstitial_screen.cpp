@@ -16,7 +16,7 @@ std::pair<Vec2, float> onOrbit(float degrees) {
 
 void InterstitialScreen::paint(const Brush& brush) const {
     brush.glow(kSun, 230, palette::kGold.faded(0.22f));
-    brush.orb(kSun, 22 + std::sin(age() * 2), palette::kGold);
+    brush.orb(kSun, 25 + std::sin(age() * 2), palette::kGold);
 
     float degrees = 215 + age() * kDegreesPerSecond;
     for (const Color skin : {palette::kPurple, palette::kGreen, palette::kRed, palette::kBlue}) {
@@ -24,18 +24,17 @@ void InterstitialScreen::paint(const Brush& brush) const {
         for (int i = 0; i < kTrailPoints; ++i) {
             const float left = 1 - static_cast<float>(i) / kTrailPoints;
             const auto [point, nearness] = onOrbit(degrees - static_cast<float>(i));
-            brush.glow(point, (5 + 17 * left) * nearness, skin.faded(0.4f * left));
+            brush.glow(point, (5 + 17 * left) * nearness, skin.faded(0.17f * left));
         }
         const auto [point, nearness] = onOrbit(degrees);
-        brush.orb(point, 8 * nearness, skin);
+        brush.orb(point, 9 * nearness, skin);
         degrees += 90;
     }
 }
 
 std::vector<Caption> InterstitialScreen::captions() const {
     return {
-        {"adNotice", "ADVERTISEMENT", Rect::around({0, corner(1).y}, {200, 20}),
-         oneLine(12, Font::Bold, align::kCenter, 0.25f), palette::kQuietText},
+        adNotice(),
         {"adTitle", "Find your glow", Rect::around({0, -92}, {320, 44}), oneLine(32, Font::Bold)},
         {"adText",
          "Purple, green, blue or red?\nTrade your diamonds for a new\nZorbel in the shop.",

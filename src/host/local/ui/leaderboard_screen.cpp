@@ -8,12 +8,12 @@ namespace {
 constexpr Vec2 kTrophy{0, 186};
 constexpr Rect kScoreCard{{-156, -42}, {312, 76}};
 constexpr Rect kStarCard{{-156, -212}, {312, 154}};
-constexpr int kStarsInRow = 11;
-constexpr int kMostStars = 3 * kStarsInRow;
+/// As many as the card holds.
+constexpr int kMostStars = 33;
 
 /// Puts each star in its place: rows of equal length, as large as they fit.
 void paintStars(const Brush& brush, int count) {
-    if (count == 0) return brush.picture("system_star", {0, -132}, 40, palette::kBlue.faded(0.45f));
+    if (count == 0) return brush.picture("system_star", {0, -132}, 40, kWhite.faded(0.4f));
     const int rows = count <= 6 ? 1 : count <= 16 ? 2 : 3;
     const int columns = (count + rows - 1) / rows;
     const float pitch = std::min({280 / static_cast<float>(columns), 96 / static_cast<float>(rows), 52.0f});

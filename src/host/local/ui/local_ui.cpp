@@ -33,7 +33,7 @@ constexpr float kNoticeFadeSeconds = 0.25f;
 }  // namespace
 
 void LocalUi::showBanner() {
-    if (!bannerShown_) ++bannersShown_;
+    ++bannersShown_;
     bannerShown_ = true;
 }
 

@@ -62,9 +62,9 @@ void paintZorbel(const Brush& brush, float seconds) {
         const float then = seconds - 0.9f * (1 - left);
         if (then < 0 || then > kVideoSeconds) continue;
         brush.glow(flightAt(then), 5 + 17 * left,
-                   mix(palette::kRed, palette::kGold, left).faded(0.42f * left));
+                   mix(palette::kRed, palette::kGold, left).faded(0.19f * left));
     }
-    brush.orb(flightAt(seconds), 8, palette::kGold.faded(1 - share((seconds - kVideoSeconds) / 0.15f)));
+    brush.orb(flightAt(seconds), 9, palette::kGold.faded(1 - share((seconds - kVideoSeconds) / 0.15f)));
 }
 
 void paintDiamond(const Brush& brush, float seconds) {
@@ -103,8 +103,7 @@ void VideoScreen::paint(const Brush& brush) const {
 
 std::vector<Caption> VideoScreen::captions() const {
     std::vector<Caption> captions{
-        {"adNotice", "ADVERTISEMENT", Rect::around({0, corner(1).y}, {200, 20}),
-         oneLine(12, Font::Bold, align::kCenter, 0.25f), palette::kQuietText},
+        adNotice(),
         {"adTitle", rewarded_ ? "Reward earned" : "Swipe. Bounce. Shine.", Rect::around({0, -222}, {320, 40}),
          oneLine(26, Font::Bold), rewarded_ ? palette::kGold : palette::kText},
         {"adText", rewarded_ ? "Thank you for watching" : "Watch to the end for your reward",

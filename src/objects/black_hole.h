@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/script.h"
+
+namespace zorbel {
+
+/// What the exploding planet leaves behind: it pulls the Zorbel, and ends the run when it touches the core.
+/// Its node carries a point effector, a trigger circle for the pull and a solid circle for the core.
+class blackHole final : public Script {
+public:
+    /// Carries the edge handler.
+    Ref<Node> screenEdges;
+    /// The matter that streams in, shown only where the hole pulls.
+    Ref<Node> PSGravity;
+
+    /// The level's pull, negative inwards; 0 where the hole does not pull.
+    static float levelGravity();
+
+    /// The core and the pull are off until the hole is armed, a moment after the launch.
+    void setArmed(bool armed);
+    /// Lets go of a Zorbel whose run has stopped, or takes hold of it again. Outlasts the arming.
+    void setPulling(bool pulling);
+
+private:
+    void onStart() override;
+    void onCollision(const Collision& myCol) override;
+
+    bool armed_ = false;
+    bool pulling_ = true;
+};
+
+/// Switches the pull trigger of the black hole's node on or off. Does nothing on a level without pull.
+void switchBlackHolePull(Node& hole, bool on);
+
+/// The planet that blows up during the introduction. Its animator plays the explosion and then rests in
+/// "Idle".
+class explodingPlanet final : public Script {
+public:
+    Ref<Node> theBlackHole;
+
+private:
+    void onFrame() override;
+};
+
+/// Turns a cloud layer of the black hole.
+class rotateCloudsBlackHole final : public Script {
+public:
+    /// Counter-clockwise.
+    explicit rotateCloudsBlackHole(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
+
+private:
+    void onFrame() override { transform().localRotation += degreesPerSecond_ * frameTime(); }
+
+    float degreesPerSecond_;
+};
+
+}  // namespace zorbel

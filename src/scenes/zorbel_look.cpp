@@ -28,14 +28,14 @@ ParticleSystem& addParticles(Node& node, std::string_view picture, int order) {
 /// Soft flames that lick outwards.
 ParticleSystem& addCorona(Node& node) {
     auto& corona = addParticles(node, theme::kGlow, 1);
-    corona.rate = 46;
+    corona.rate = 70;
     corona.lifetime = {0.7f, 1.2f};
-    corona.shape.radius = {kRadius * 0.6f, kRadius * 0.95f};
-    corona.speed = {kRadius * 0.35f, kRadius * 0.9f};
-    corona.size = {kRadius * 1.3f, kRadius * 2.1f};
-    corona.aspect = 0.5f;
+    corona.shape.radius = {kRadius * 0.8f, kRadius * 1.0f};
+    corona.speed = {kRadius * 0.25f, kRadius * 0.7f};
+    corona.size = {kRadius * 1.5f, kRadius * 2.5f};
+    corona.aspect = 0.3f;
     corona.facesHeading = true;
-    corona.colorOverLife = Gradient::fade({{0, 0}, {0.5f, 0.25f}, {0, 1}});
+    corona.colorOverLife = Gradient::fade({{0, 0}, {0.2f, 0.3f}, {0, 1}});
     return corona;
 }
 
@@ -43,10 +43,10 @@ ParticleSystem& addCorona(Node& node) {
 ParticleSystem& addInnerGlow(Node& node) {
     auto& embers = addParticles(node, theme::kPointOfLight, 3);
     embers.rate = 12;
-    embers.shape.radius = {kRadius * 0.7f, kRadius * 1.1f};
+    embers.shape.radius = {kRadius * 1.0f, kRadius * 1.3f};
     embers.speed = {0, kRadius * 0.3f};
     embers.orbit = 50;
-    embers.size = {kRadius * 0.3f, kRadius * 0.7f};
+    embers.size = {kRadius * 0.2f, kRadius * 0.5f};
     embers.colorOverLife = Gradient::fade({{0, 0}, {1, 0.15f}, {0.7f, 0.6f}, {0, 1}});
     return embers;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "host/desktop/software_triangles.h"
+
 namespace zorbel {
 namespace {
 
 /// Drawings declare the size at which they are shown on a screen of this width.
 constexpr float kDrawingReferenceWidth = 1080;
-/// The software renderer's integer arithmetic overflows on textured triangles much larger than this.
-constexpr float kLargestSoftwareTriangle = 256 * 256;
 
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -18,10 +18,6 @@ bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     return info.flags & SDL_RENDERER_SOFTWARE;
-}
-
-Vertex midpoint(const Vertex& a, const Vertex& b) {
-    return {(a.position + b.position) * 0.5f, mix(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
 }
 
 }  // namespace
@@ -88,30 +84,13 @@ void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Verte
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
 
     vertices_.clear();
+    for (const Vertex& vertex : vertices) vertices_.push_back(convert(vertex));
     if (software_ && texture) {
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            addInPieces(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], 6);
-        }
+        vertices_ = trianglesForSoftware(vertices_, indices);
         indices = {};
-    } else {
-        for (const Vertex& vertex : vertices) vertices_.push_back(convert(vertex));
     }
     SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
-}
-
-void SdlCanvas::addInPieces(const Vertex& a, const Vertex& b, const Vertex& c, int splits) {
-    const float area =
-        std::abs(glm::dot(perpendicular(b.position - a.position), c.position - a.position)) / 2;
-    if (splits == 0 || area * ratio_ * ratio_ <= kLargestSoftwareTriangle) {
-        vertices_.insert(vertices_.end(), {convert(a), convert(b), convert(c)});
-        return;
-    }
-    const Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
-    addInPieces(a, ab, ca, splits - 1);
-    addInPieces(b, bc, ab, splits - 1);
-    addInPieces(c, ca, bc, splits - 1);
-    addInPieces(ab, bc, ca, splits - 1);
 }
 
 Texture SdlCanvas::handleOf(SDL_Texture* texture) {

@@ -31,8 +31,6 @@ private:
     Vec2 toReal(Vec2 logical) const;
     Texture handleOf(SDL_Texture* texture);
     SDL_Vertex convert(const Vertex& vertex) const;
-    /// Adds a triangle to `vertices_` in pieces small enough for the software renderer.
-    void addInPieces(const Vertex& a, const Vertex& b, const Vertex& c, int splits);
 
     SDL_Renderer& renderer_;
     bool software_;

@@ -61,6 +61,7 @@ void buildFixtures(b2Body& body, const Shape& shape) {
 
     b2FixtureDef definition;
     definition.isSensor = shape.isTrigger;
+    definition.density = 1;  // any mass will do: only velocities go in and out
     definition.friction = 0;
     definition.restitution = 1;
     definition.restitutionThreshold = 0;
@@ -221,6 +222,11 @@ private:
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         events_.push_back({Event::Kind::Hit, mover.collider, other.collider, fromBox(manifold.points[0])});
+    }
+
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        const Proxy& mover = parties(contact->GetFixtureA(), contact->GetFixtureB()).first;
+        if (mover.impact && *mover.impact != fromBox(mover.body->GetPosition())) contact->SetEnabled(false);
     }
 
     void EndContact(b2Contact* contact) override {

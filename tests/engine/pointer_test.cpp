@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/scroll_view.h"
+#include "scenes/widgets.h"
+#include "support/engine_test.h"
+
+namespace zorbel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kMiddle{540, 960};
+
+struct Pressable final : Script {
+    explicit Pressable(std::vector<std::string>& log) : events(log) {}
+    void onPress() override { events.push_back("collider"); }
+    void onOverlay(Overlay& overlay) override { overlay.takesPresses = fading; }
+
+    std::vector<std::string>& events;
+    bool fading = false;
+};
+
+class Pointer : public EngineTest {
+protected:
+    Pointer() {
+        load([&](World& w) {
+            Node& ball = w.addNode("ball");
+            ball.add<CircleCollider>(0.1f).pressRadius = 0.45f;
+            pressable = ball.add<Pressable>(events);
+            canvas = addCanvas(w, "canvas");
+        });
+    }
+
+    Button& addRow(Node& parent, const std::string& name) {
+        Button& button = addButton(parent, name, name);
+        rectOf(button).place(align::kCenter, {}, {400, 200});
+        button.onClick = [this, name] { events.push_back(name); };
+        return button;
+    }
+
+    /// A whole gesture between two frames, as after a hitch.
+    std::vector<std::string> flick(Vec2 from, Vec2 to) {
+        input.press(from, InputQueue::Source::Mouse);
+        input.move(to);
+        input.release();
+        step(4);
+        return std::exchange(events, {});
+    }
+
+    Ref<Pressable> pressable;
+    Ref<Node> canvas;
+};
+
+TEST_F(Pointer, TheTopmostElementTakesAPressAndOtherwiseTheCollider) {
+    EXPECT_THAT(flick(kMiddle + Vec2{80, 0}, kMiddle), ElementsAre("collider"));
+    EXPECT_THAT(flick(kMiddle + Vec2{90, 0}, kMiddle), IsEmpty());
+
+    addRow(*canvas, "lower");
+    Button& upper = addRow(*canvas, "upper");
+    EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("upper"));
+    EXPECT_THAT(flick(kMiddle, {10, 10}), IsEmpty()) << "released elsewhere";
+    upper.interactable = false;
+    EXPECT_THAT(flick(kMiddle, kMiddle), IsEmpty());
+    upper.node().setActive(false);
+    EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("lower"));
+
+    pressable->fading = true;
+    step();
+    EXPECT_THAT(flick(kMiddle, kMiddle), IsEmpty());
+}
+
+TEST_F(Pointer, ALostReleaseEndsThePressAndClicksNothing) {
+    addRow(*canvas, "button");
+    input.press(kMiddle, InputQueue::Source::Finger);
+    step();
+    input.cancel();
+    step();
+    EXPECT_FALSE(world.input.held);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Pointer, AListScrollsByDragFlingAndWheelAndADragPressesNoRow) {
+    Node& viewport = addElement(*canvas, "viewport");
+    rectOf(viewport).place(align::kCenter, {}, {600, 600}).clipsChildren = true;
+    Node& content = addElement(viewport, "content");
+    content.add<ListLayout>();
+    auto& view = viewport.add<ScrollView>();
+    view.content = rectOf(content).dock(align::kTop, {}, {600, 0});
+    for (int row = 0; row < 30; ++row) addRow(content, std::to_string(row));
+    step();
+
+    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{5, 5}), ElementsAre("1"));
+    EXPECT_THAT(flick({540, 300}, {540, 300}), IsEmpty()) << "a row outside the viewport";
+    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{0, 90}), IsEmpty());
+    step(300);
+    EXPECT_GT(view.content->anchoredPosition.y, 120) << "it flies on beyond the 60 units of the drag";
+
+    input.turnWheel(-100);
+    step();
+    EXPECT_EQ(view.value(), 0);
+    EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("28"));
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -1,6 +1,7 @@
 #include "scenes/level/level_scene.h"
 
 #include "levels/level_state.h"
+#include "scenes/level/hud.h"
 #include "scenes/scenes.h"
 #include "scenes/space.h"
 
@@ -13,6 +14,7 @@ void buildLevelScene(World& world) {
     addDeepSpace(world);
 
     // The interface.
+    buildHud(scene);
 
     // The play.
 
@@ -21,6 +23,7 @@ void buildLevelScene(World& world) {
     // The backdrops.
 
     // The wiring.
+    wireHud(scene);
     levelState.zeSpeedTextBox = scene.speedText;
     levelState.missionStatementTextBox = scene.missionText;
     levelState.ComfortObject = scene.comfortZone;

@@ -46,7 +46,7 @@ struct LevelScene {
     /// The band of the play area, and the one below it.
     Ref<Node> playPanel, bottomPanel;
     Ref<Node> maskPanelUp, maskPanelDown;
-    /// Covers the screen, above the bands and their masks and below the dim and the panels.
+    /// Covers the screen, above the dim, the bands and their masks, and below the panels.
     Ref<Node> hintLayer;
     Ref<Text> speedText, reflectionsText, diamondsText;
     /// Where the intro texts and the story are typed.
@@ -55,9 +55,13 @@ struct LevelScene {
     Ref<Slider> progressSlider;
     /// The icon beside the speed readout.
     Ref<Node> speedSymbol;
+    Ref<Node> pauseButton;
+    /// These carry the diamond converter and the reward adder.
+    Ref<Node> diamondConverter, rewardAdder;
+    /// Hidden, and blank until buildPanels fills them.
+    Ref<Node> pausePanel, retryPanel, completePanel;
 
     // From buildPanels.
-    Ref<Node> pausePanel, retryPanel, completePanel;
     /// The retry panel's buttons.
     Ref<Node> replayLast5Btn, retryMainMenuBtn, retryBtn;
 

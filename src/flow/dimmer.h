@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/script.h"
+#include "flow/fade.h"
+
+namespace zorbel {
+
+class SceneFader;
+
+/// Darkens the scene behind its complete panel, and leads on to the next scene. It shares its node with the
+/// scene's fader.
+class Dimmer : public Script {
+public:
+    /// A graphic over the whole screen; the opacity of its colour is the dim.
+    Ref<Node> endOfLevelPanel;
+    /// Shown when a dim has ended.
+    Ref<Node> levelCompletedPanel;
+
+    /// Starts to dim, or to lighten, and clears `finishedFadingLevel` until it ends.
+    /// See Fade for the three numbers.
+    void BeginFade(int direction, float myFadeSpeed, int myFadeDepth);
+
+protected:
+    Dimmer() = default;
+
+    /// Fades the scene out, and then calls loadNextScene.
+    void leave();
+
+private:
+    void onFrame() override;
+    void stepDim();
+
+    /// Clears the screen of other panels when a dim has ended.
+    virtual void hideOtherPanels() {}
+    virtual void loadNextScene() = 0;
+
+    Fade fade_;
+    bool itsMeWorking = false;
+    bool imLoadingNextLevel = false;
+};
+
+/// The level's dimmer.
+class endOfLevelFading final : public Dimmer {
+public:
+    Ref<Node> retryPanel, skipLevelPanel;
+
+    /// The next-level action: a chance of an interstitial, the fade to black, and then the next level. The
+    /// main menu comes instead when the mode is finished or the next level needs another skin.
+    void endOfLevel2ndIntroscene();
+
+private:
+    void hideOtherPanels() override;
+    void loadNextScene() override;
+};
+
+/// The second introduction's dimmer.
+class endOfLevelFading2IntroLvl final : public Dimmer {
+public:
+    /// The complete panel's button: it leaves for the main menu, with the first level to play next.
+    void endOfLevel2ndIntroscene();
+
+private:
+    void loadNextScene() override;
+};
+
+}  // namespace zorbel

@@ -65,6 +65,35 @@ bool hasTimeLimit(const C& level) {
     return level.lvlHasStopWatchObject && level.progressEvent != progress::kSecond;
 }
 
+/// The reflections that a level takes at the least; on the clock, at one in two seconds.
+float fewestReflections(const C& level) {
+    const float target = level.totalProgress;
+    if (level.progressEvent == progress::kReflection) return target;
+    if (level.progressEvent == progress::kSpeedUp) return (target - 1) * (target - 1);
+    if (level.progressEvent == progress::kSecond) return target / 2;
+    return level.levelHasGate ? 4.0f * static_cast<float>(level.gateLife) : 1;
+}
+
+/// The diamonds that a level cannot be won without.
+int fewestDiamonds(const C& level) {
+    constexpr int kCluster = 4;
+    constexpr int kBelt = 10;
+    if (level.levelNeedsToCollectAllSpawnedDiamonds)
+        return kCluster + (level.levelHasDiamondBelt ? kBelt * level.nrOfBelts : 0);
+    if (level.progressEvent == progress::kDiamond) return static_cast<int>(level.totalProgress);
+    return level.levelHasGate ? 1 : 0;
+}
+
+/// A limit leaves an ordinary player too little: a mirror takes four points and 1.2 s.
+bool limitIsTooTight(const C& level) {
+    const float worth = level.levelHasComfortZone || level.lvlHasHexagon ? 1.5f : 1;
+    const int mirrors =
+        level.levelHasGate ? 2 * level.gateLife : static_cast<int>(fewestReflections(level) / worth);
+    return (level.levelHasMirrorCount && level.levelMirrorPool < mirrors) ||
+           (level.levelHasVertexCount && level.levelVertexPool < 4 * mirrors) ||
+           (hasTimeLimit(level) && level.stopWatchStartTime < 1.2 * mirrors);
+}
+
 /// The rules of a level in one line; two levels with the same line play the same.
 std::string rulesOf(const C& l) {
     std::string line =
@@ -259,11 +288,15 @@ TEST(LevelCatalogue, KeepsItsRulesOnAllButTheNamedLevels) {
         {"refraction", [](const C& l) { return l.reflectionOrRefraction != 1; }, {201}},
         {"cheap aids", [](const C& l) { return entryOf(numberOf(l)).cheapAids; }, {1, 2, 3, 4, 5}},
         {"no shop tip", [](const C& l) { return entryOf(numberOf(l)).shopTip.empty(); }, {7, 16, 81}},
+        {"a draft with a tip of its own",
+         [](const C& l) { return numberOf(l) > 81 && entryOf(numberOf(l)).shopTip != "TIP: Placeholder"; },
+         {82, 87, 107, 111, 201}},
         {"ripple tutorial", &C::enableBlueRippleTutorial, {15}},
         {"multiplier tutorial", &C::enableMultipleReflectionsTutorialPanel, {18, 20, 22}},
         {"points tutorial", &C::enableConsumeVerticesTutorial, {81}},
 
         // What would break play.
+        {"too tight a limit", limitIsTooTight, {}},
         {"a target without the object that reports it",
          [](const C& l) {
              return l.levelHasGate != (l.progressEvent == progress::kGateAndDiamond) ||
@@ -377,25 +410,6 @@ TEST(LevelCatalogue, MissionsCarryTheirLevelsValues) {
         const C& level = entryOf(number).config;
         EXPECT_EQ(level.introText.at(level.indexOfMissionStatement).text, text);
     }
-}
-
-/// The reflections that a level takes at the least; on the clock, at one in two seconds.
-float fewestReflections(const C& level) {
-    const float target = level.totalProgress;
-    if (level.progressEvent == progress::kReflection) return target;
-    if (level.progressEvent == progress::kSpeedUp) return (target - 1) * (target - 1);
-    if (level.progressEvent == progress::kSecond) return target / 2;
-    return level.levelHasGate ? 4.0f * static_cast<float>(level.gateLife) : 1;
-}
-
-/// The diamonds that a level cannot be won without.
-int fewestDiamonds(const C& level) {
-    constexpr int kCluster = 4;
-    constexpr int kBelt = 10;
-    if (level.levelNeedsToCollectAllSpawnedDiamonds)
-        return kCluster + (level.levelHasDiamondBelt ? kBelt * level.nrOfBelts : 0);
-    if (level.progressEvent == progress::kDiamond) return static_cast<int>(level.totalProgress);
-    return level.levelHasGate ? 1 : 0;
 }
 
 TEST(LevelCatalogue, PaysForTheRedSkinBeforeItIsNeeded) {

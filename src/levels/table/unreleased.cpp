@@ -44,7 +44,7 @@ std::vector<Level> unreleased() {
         draft(95, reflections(290)).pace(45, 2).bothCrystals().comfortZone().fast(20, 20).idleDiamondTimer()
             .backdrop(RainbowNebula).achievement("marathon"),
         draft(96, usePoints(1400)).pace(30, 3).timeLimit(180).ripples(0.05f, 0.6f).hiddenFrame(),
-        draft(97, survive(120)).pace(40, 3).timedDiamonds(30).fast(25, 30).hiddenFrame().mirrorLimit(100),
+        draft(97, survive(100)).pace(40, 3).timedDiamonds(30).fast(25, 30).hiddenFrame().mirrorLimit(100),
         draft(98, diamonds(8)).pace(30, 3).droppedDiamonds(3).blackHole(-0.3f),
         draft(99, reflections(60)).pace(45, 4).launchUp().lowerCrystal().ripples(0.1f, 1).hiddenFrame()
             .idleDiamondTimer(),

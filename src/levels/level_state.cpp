@@ -54,7 +54,7 @@ void LvlVarHolder::onFrame() {
     // The mirror controller writes the speed when it starts, which is after this object's start.
     if (iGrabbedZeSpeed) return;
     iGrabbedZeSpeed = true;
-    if (zeSpeedTextBox) lvlStartingZeSpeed = parseInt(zeSpeedTextBox->text).value_or(0);
+    lvlStartingZeSpeed = parseInt(zeSpeedTextBox->text).value_or(0);
 }
 
 void LvlVarHolder::doTheInitialization() {

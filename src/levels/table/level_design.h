@@ -124,7 +124,7 @@ public:
     Level& achievement(std::string_view name);
 
     // A text has up to four lines of up to 39 characters. In it {target}, {kind}, {mirrors}, {points}, {time}
-    // and {interval} stand for the level's own values, so that tuning a level never makes its texts lie.
+    // and {interval} stand for the level's own values (not in the story), so they follow any tuning.
 
     /// The next intro text.
     Level& say(std::string_view text);

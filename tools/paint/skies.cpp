@@ -26,7 +26,7 @@ Nebula nebulaAt(vec2 p) {
     return {.gas = body * (0.12f + 1.25f * billows * billows),
             .threads = body * std::pow(filaments(flow * 1.3f, 45, 6), 2.0f),
             .heart = bell(glm::length(flow), 0.62f) * (0.35f + billows),
-            .clear = (1 - 0.85f * ramp(0.5f, 0.74f, lanes)) * borderFade(p, 0.08f),
+            .clear = (1 - 0.85f * ramp(0.45f, 0.82f, lanes)) * borderFade(p, 0.08f),
             .across = flow.y};
 }
 
@@ -42,7 +42,7 @@ vec4 deepSpace(vec2 p) {
     vec3 haze = rgb(0x0B1438) * drift * (0.3f + 1.3f * dust * dust);
     haze += rgb(0x1A0B2C) * bell(glm::distance(q, {0.55f, 0.8f}), 0.7f) * dust;
     haze += rgb(0x021A26) * bell(glm::distance(q, {-0.55f, -0.75f}), 0.7f) * dust;
-    return {rgb(0x030412) + haze * lanes, 1};
+    return {rgb(0x030412) + 0.78f * haze * lanes, 1};
 }
 
 vec4 starRiver(vec2 p) {
@@ -61,7 +61,7 @@ vec4 starRiver(vec2 p) {
 vec4 nebulaGas(vec2 p) {
     const Nebula nebula = nebulaAt(p);
     // Blue is the darkest tint, so it gets the most; the veil brings the green that is left out here.
-    return light(vec3{0.85f, 0.55f, 1.15f} * (nebula.gas + 0.75f * nebula.threads + 0.3f * nebula.heart) *
+    return light(vec3{0.85f, 0.55f, 1.15f} * (nebula.gas + 0.75f * nebula.threads + 0.1f * nebula.heart) *
                  nebula.clear);
 }
 
@@ -71,7 +71,7 @@ vec4 nebulaVeil(vec2 p) {
     const vec3 fringeHue =
         glm::mix(vec3{0.16f, 0.1f, 0.5f}, vec3{0, 0.3f, 0.42f}, ramp(-0.5f, 0.5f, nebula.across));
     return light((fringeHue * fringe + vec3{0.1f, 0.2f, 0.2f} * nebula.gas +
-                  vec3{0.3f, 0.52f, 0.4f} * (nebula.threads + 0.7f * nebula.heart)) *
+                  vec3{0.3f, 0.52f, 0.4f} * (nebula.threads + 0.4f * nebula.heart)) *
                  nebula.clear);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/level/level_scene.h"
 
 #include "levels/level_state.h"
+#include "scenes/level/backdrops.h"
 #include "scenes/level/hud.h"
 #include "scenes/scenes.h"
 #include "scenes/space.h"
@@ -21,6 +22,7 @@ void buildLevelScene(World& world) {
     // The objects and hazards.
 
     // The backdrops.
+    buildBackdrops(scene);
 
     // The wiring.
     wireHud(scene);

@@ -1,0 +1,74 @@
+#include "engine/animation/animator.h"
+#include "engine/render/scatter.h"
+#include "engine/render/sprite.h"
+#include "objects/backdrops/nebula.h"
+#include "objects/backdrops/nebula_clouds.h"
+#include "scenes/level/backdrops.h"
+#include "scenes/space.h"
+#include "state/names.h"
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view kCloud = "nebula_cloud";
+constexpr Vec2 kPictureSize{8.6f, 11.2f};
+/// These two are measured from the backdrop. The heart is where the picture is brightest and clouds are born.
+constexpr Vec3 kPictureCenter{-1.8f, 0.24f, 0};
+constexpr Vec3 kHeart{0.45f, 0.75f, 0};
+/// Five clouds at a time paint about half a screen.
+constexpr float kCloudSeconds = 7.5f;
+
+void buildDriftingCloud(Node& cloud) {
+    cloud.name = "cloud";
+    cloud.setTag(tags::kNebulaCloud);
+    Sprite& wisp = addHaze(cloud, kCloud, {2.6f, 2.6f}, kClear);
+    cloud.add<cloudNebula2>();
+
+    Random& chance = cloud.world().particleRandom;
+    const float turn = chance.range(0, 360);
+    auto& animator = cloud.add<Animator>();
+    animator.addState("Drift", kCloudSeconds)
+        .track([&wisp](float alpha) { wisp.color.a = alpha; },
+               {{0, 0}, {2.5f, 0.13f, Ease::InOut}, {kCloudSeconds, 0, Ease::InOut}})
+        .track(scaleOf(cloud), {{0, 0.65f}, {kCloudSeconds, 1.3f}})
+        .track(rotationOf(cloud), {{0, turn}, {kCloudSeconds, turn + chance.range(-25, 25)}})
+        .then(states::kIdle);
+    animator.addState(states::kIdle);
+}
+
+/// A pale bloom that swells from the heart as the level begins.
+void buildBloom(Node& bloom) {
+    bloom.transform().localPosition = kHeart;
+    addHaze(bloom, kCloud, {0.22f, 0.22f}, Color::hex("#BFD4FF18"));
+    bloom.add<cloudNebula1>();
+    // It has thinned away before its script cuts it off.
+    bloom.add<Animator>().addState("Thin", 30).track(opacityOf(bloom), {{6, 1}, {30, 0}});
+}
+
+}  // namespace
+
+void buildNebula(Node& nebula) {
+    Node& stars = nebula.addChild("stars");
+    stars.transform().localPosition = {-1.3f, 0.24f, 0};
+    addStars(stars, {.seed = 11, .count = 200, .largest = 0.11f, .brightness = 0.8f});
+    stars.add<starsBehindNebula>();
+
+    // The veil is never tinted: it lends a pure red or blue its highlights and fringes, and it stays while
+    // the picture fades from one colour to the next.
+    Node& veil = nebula.addChild("veil");
+    veil.transform().localPosition = kPictureCenter;
+    addHaze(veil, "nebula_veil", kPictureSize, kWhite.faded(0.38f));
+
+    Node& picture = nebula.addChild("nebulaPicture");
+    picture.setTag(tags::kNebulaPicture);
+    picture.transform().localPosition = kPictureCenter;
+    addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.36f));
+
+    buildBloom(nebula.addChild("bloom"));
+
+    auto& backdrop = nebula.add<nebulaBackground>();
+    backdrop.cloud22Prefab = buildDriftingCloud;
+    backdrop.nebulaPicture = picture;
+}
+
+}  // namespace zorbel

@@ -80,7 +80,7 @@ vec4 stormDust(vec2 p) {
     const vec2 q = turned((p - vec2{-0.8f, 1.1f}) * vec2{1, 1.3f}, 1.05f);
     const float streaks = clouds({q.x * 0.55f, q.y * 9 / (1.2f + 0.25f * q.x)}, 74, 5, 0.6f);
     const float gusts = 0.4f + clouds(q * vec2{1.6f, 3.2f}, 75, 6, 0.6f);
-    const vec3 hue = glm::mix(vec3{1, 0.45f, 0.25f}, vec3{0.4f, 0.2f, 0.55f}, ramp(0.2f, 2, q.x));
+    const vec3 hue = glm::mix(vec3{1, 0.45f, 0.25f}, vec3{0.4f, 0.2f, 0.55f}, ramp(0.5f, 2.4f, q.x));
     return light(hue * (0.1f + 1.6f * streaks * streaks) * gusts * bell(q.y, 0.55f + 0.15f * q.x) *
                  bell(q.x, 2.4f));
 }

@@ -16,7 +16,7 @@ constexpr Vec2 kPictureSize{8.6f, 11.2f};
 constexpr Vec3 kPictureCenter{-1.8f, 0.24f, 0};
 constexpr Vec3 kHeart{0.45f, 0.75f, 0};
 /// Five clouds at a time paint about half a screen.
-constexpr float kCloudSeconds = 7.5f;
+constexpr float kCloudSeconds = 7;
 
 void buildDriftingCloud(Node& cloud) {
     cloud.name = "cloud";
@@ -57,7 +57,7 @@ void buildNebula(Node& nebula) {
     // the picture fades from one colour to the next.
     Node& veil = nebula.addChild("veil");
     veil.transform().localPosition = kPictureCenter;
-    addHaze(veil, "nebula_veil", kPictureSize, kWhite.faded(0.38f));
+    addHaze(veil, "nebula_veil", kPictureSize, kWhite.faded(0.44f));
 
     Node& picture = nebula.addChild("nebulaPicture");
     picture.setTag(tags::kNebulaPicture);

@@ -91,7 +91,7 @@ void buildStarField(Node& field) {
 }
 
 void buildObliqueStorm(Node& storm) {
-    ParticleSystem& rocks = addParticles(storm, "falling_rocks", {7, 10}, {5, 7});
+    ParticleSystem& rocks = addParticles(storm, "falling_rocks", {9, 13}, {5, 7});
     rocks.variants = 4;
     rocks.aspect = 0.25f;
     rocks.blend = Blend::Cover;
@@ -106,7 +106,7 @@ void buildObliqueStorm(Node& storm) {
     // The dust hangs from the corner that the storm moves to, with a margin for the camera's shake.
     Node& dust = storm.addChild("dust");
     dust.transform().localPosition = {kSkySize.x / 2 - 0.6f, 0.6f - kSkySize.y / 2, 0};
-    addHaze(dust, "storm_dust", kSkySize, kWhite.faded(0.36f));
+    addHaze(dust, "storm_dust", kSkySize, kWhite.faded(0.48f));
     ParticleSystem& grit = addParticles(dust, theme::kGlow, 45, {1.2f, 2.4f});
     grit.shape = {.rotation = kStormHeading, .fan = 5, .box = {13, 10}};
     grit.speed = {1.2f, 2.8f};

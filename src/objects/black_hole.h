@@ -24,6 +24,7 @@ public:
 private:
     void onStart() override;
     void onCollision(const Collision& myCol) override;
+    void switchColliders();
 
     bool armed_ = false;
     bool pulling_ = true;
@@ -36,6 +37,9 @@ void switchBlackHolePull(Node& hole, bool on);
 /// "Idle".
 class explodingPlanet final : public Script {
 public:
+    /// From the moment it is shown until it bursts and the camera shakes.
+    static constexpr float kSecondsToBurst = 1.25f;
+
     Ref<Node> theBlackHole;
 
 private:

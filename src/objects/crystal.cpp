@@ -36,7 +36,7 @@ Routine Crystal::drawIt(CrystalStyle style) {
     for (std::size_t i = 0; i < shape.h.size(); ++i) {
         transform().setPosition(shape.h[i]);
         node().get<Trail>().setEnabled(true);
-        addMarker(shape.h[i], style.markerTag);
+        Node& marker = addMarker(shape.h[i], style.markerTag);
         onVertex(shape.h[i]);
         if (i >= 1) addSegment(shape.h[i - 1], shape.h[i], style.segmentTag);
         // The stem comes together with the first branch.
@@ -44,7 +44,7 @@ Routine Crystal::drawIt(CrystalStyle style) {
         if (i >= 1 && i <= 3) DrawLine(i, style);
         if (i == 4) {
             soundManager::sound->mirrorCreationSFXStop();
-            if (onDrawn) onDrawn(shape);
+            onDrawn(shape, marker);
         }
         co_await seconds(style.delay);
     }
@@ -52,11 +52,12 @@ Routine Crystal::drawIt(CrystalStyle style) {
     soundManager::sound->mirrorCreationSFXStop();
 }
 
-void Crystal::addMarker(Vec2 vertex, std::string_view tag) {
+Node& Crystal::addMarker(Vec2 vertex, std::string_view tag) {
     Node& marker = world().spawnAt(markerTemplate, vertex);
     marker.name = "marker_Hex(Clone)";
     marker.setTag(tag);
     marker.get<ParticleSystem>().play();
+    return marker;
 }
 
 void Crystal::addSegment(Vec2 from, Vec2 to, std::string_view tag) {

@@ -40,8 +40,8 @@ public:
     Template segmentTemplate;
     /// A line.
     Template lineTemplate;
-    /// Called once the outline is closed, for the scene to fill it.
-    std::function<void(const CrystalShape&)> onDrawn;
+    /// Called with the last marker once the outline is complete, for the scene to fill it.
+    std::function<void(const CrystalShape&, Node& marker)> onDrawn;
 
 protected:
     /// It may start drawing now.
@@ -58,7 +58,7 @@ private:
     virtual bool isSolid() const { return true; }
 
     Routine drawIt(CrystalStyle style);
-    void addMarker(Vec2 vertex, std::string_view tag);
+    Node& addMarker(Vec2 vertex, std::string_view tag);
     void addSegment(Vec2 from, Vec2 to, std::string_view tag);
     void DrawLine(std::size_t index, const CrystalStyle& style);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 /// The numbers that decide how the game feels, in world units and seconds.
 namespace zorbel::tuning {
 
@@ -16,6 +18,23 @@ inline constexpr float kZorbelTapReach = 0.45f;
 /// The distance between a mirror's points.
 inline constexpr float kMirrorPointSpacing = 0.3f;
 
-inline constexpr float kDiamondRadius = 0.25f;
+/// Just too small for the Zorbel to reach the gate's diamond through the gate.
+inline constexpr float kDiamondRadius = 0.24f;
+
+inline constexpr float kComfortZoneRadius = 1.2f;
+
+/// Below the Zorbel's start, with room to pass on every side.
+inline constexpr Vec2 kBlackHolePosition{0, -2.1f};
+inline constexpr float kBlackHoleCoreRadius = 0.38f;
+/// The effector's gain and fall-off.
+inline constexpr float kBlackHoleGain = 0.11f;
+inline constexpr float kBlackHoleFalloff = 0.6f;
+
+/// At simulation speed 1. Ripples outrun the Zorbel, so that there is calm behind them before it needs its
+/// next mirror.
+inline constexpr float kRippleSpeed = 5.5f;
+/// How far from its corner a ripple dies, and the distance between the fronts of one bounce.
+inline constexpr float kRippleReach = 4;
+inline constexpr float kRippleSpacing = 0.45f;
 
 }  // namespace zorbel::tuning

@@ -46,6 +46,10 @@ AnimationTarget rotationOf(Node& node) {
     return targetOn(node, [](Node& n, float value) { n.transform().localRotation = value; });
 }
 
+AnimationTarget activityOf(Node& node) {
+    return targetOn(node, [](Node& n, float value) { n.setActive(value > 0); });
+}
+
 Animator::State& Animator::State::track(AnimationTarget target, Curve curve) {
     tracks_.push_back({std::move(target), std::move(curve)});
     return *this;

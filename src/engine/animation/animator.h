@@ -27,6 +27,8 @@ AnimationTarget xOf(Node& node);
 AnimationTarget yOf(Node& node);
 /// In degrees.
 AnimationTarget rotationOf(Node& node);
+/// The node is shown while the value is above 0.
+AnimationTarget activityOf(Node& node);
 
 /// A small state machine over keyframed tracks. The first state added is the one it starts in. A disabled
 /// animator stands still; re-activating its node resets its state and its bools.

@@ -72,6 +72,9 @@ struct LevelScene {
     Ref<Node> bottomPanelSymbol, bigStopWatchDial;
     Ref<Text> timeText, mirrorCountText, vertexCountText;
 
+    // From buildObjects.
+    Ref<Node> hexagonUp, hexagonDown, planet, ripples;
+
     // From buildTutorials.
     Ref<Node> firstLevelInstructions, consumeVerticesInstructions, mirrorBetweenRipplesInstructions;
     Ref<Node> blueRippleTutorial;

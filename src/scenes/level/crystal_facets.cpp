@@ -1,0 +1,60 @@
+#include "scenes/level/crystal_facets.h"
+
+#include "platform/painter.h"
+#include "scenes/theme.h"
+
+namespace zorbel {
+namespace {
+
+constexpr float kFadeInSeconds = 0.4f;
+constexpr float kLightDegreesPerSecond = 35;
+constexpr int kCrackCount = 30;
+constexpr float kCrackWidth = 0.075f;
+
+}  // namespace
+
+CrystalFacets::CrystalFacets(const CrystalShape& shape, Color shade, Color lit) : shade_(shade), lit_(lit) {
+    const auto& h = shape.h;
+    const Vec2 root = shape.root, heart = shape.heart;
+    const Vec2 waist = glm::mix(root, heart, 0.5f);
+    faces_ = {{{h[0], root, waist}, 200}, {{h[1], waist, h[0]}, 160}, {{heart, waist, h[1]}, 115},
+              {{h[2], heart, h[1]}, 70},  {{h[2], heart, h[3]}, -50}, {{heart, waist, h[3]}, 0},
+              {{h[3], waist, h[4]}, -70}, {{h[4], root, waist}, -20}};
+
+    // Cracks zigzag from the outline towards the heart, three strokes each. Every gate cracks alike.
+    Random random{7};
+    Vec2 tip;
+    for (int i = 0; i < kCrackCount; ++i) {
+        const auto edge = static_cast<std::size_t>(i / 3 * 3 % 4);
+        if (i % 3 == 0) tip = glm::mix(h[edge], h[edge + 1], random.range(0.15f, 0.85f));
+        const Vec2 goal = glm::mix(waist, glm::mix(heart, h[2], 0.5f), random.unit());
+        const Vec2 next =
+            tip + directionOf(angleOf(goal - tip) + random.range(-45, 45)) * random.range(0.08f, 0.17f);
+        cracks_.push_back({std::exchange(tip, next), next});
+    }
+}
+
+void CrystalFacets::draw(Painter& painter, const Affine& view) const {
+    const float worn = wear ? wear() : 0;
+    const float opacity = std::min(age_ / kFadeInSeconds, 1.0f) * (1 - 0.5f * worn);
+
+    painter.use(Texture::None, Blend::Cover);
+    for (const Face& face : faces_) {
+        const float facing = 0.5f + 0.5f * directionOf(face.tilt - age_ * kLightDegreesPerSecond).x;
+        const auto corner = [&](std::size_t index, float light) {
+            return Vertex{view(face.corners[index]), mix(shade_, lit_, light).faded(opacity)};
+        };
+        const Vertex last = corner(2, 0.55f * facing);
+        painter.quad({corner(0, 0.2f + 0.8f * facing), corner(1, 0.25f * facing), last, last});
+    }
+
+    painter.use(painter.canvas().picture(theme::kPointOfLight, kCrackWidth * view.scale()), Blend::Add);
+    for (std::size_t i = 0; static_cast<float>(i) < worn * kCrackCount && i < cracks_.size(); ++i) {
+        const Vec2 along = cracks_[i].to - cracks_[i].from;
+        painter.rectangle(view * Affine::from(cracks_[i].from, angleOf(along)),
+                          {{0, -kCrackWidth / 2}, {glm::length(along), kCrackWidth}}, kWhite.withAlpha(0.8f),
+                          {0.49f, 0}, {0.51f, 1});
+    }
+}
+
+}  // namespace zorbel

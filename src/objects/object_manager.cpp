@@ -43,7 +43,6 @@ std::string_view symbolPicture(bool time, bool mirrors, bool vertices) {
 
 void LvlObjectManager::onCreate() {
     objManager = this;
-    sizeTheBottomPanel();
     for (Text* text : bottomPanelSymbol->findAllBelow<Text>()) text->text.clear();
 
     hideUnless(game().theLevel == kFirstLevel, firstLevelInstructions);
@@ -65,6 +64,7 @@ void LvlObjectManager::sizeTheBottomPanel() {
 
 void LvlObjectManager::onStart() {
     const LvlVarHolder& lvl = level();
+    sizeTheBottomPanel();  // the screen layout, which starts first, has just given it its height
     setUpTheSymbol();
     DiamondSpawner->setActive(lvl.levelHasDiamondSpawner);
     RandomFastMirror->setActive(lvl.randomFastMirror);

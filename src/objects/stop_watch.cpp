@@ -3,13 +3,11 @@
 #include <fmt/format.h>
 
 #include "audio/sound_manager.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/body.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "flow/progress_bar.h"
 #include "levels/level_state.h"
-#include "objects/black_hole.h"
+#include "play/zorbel_motion.h"
 #include "state/singleton.h"
 
 namespace zorbel {
@@ -85,10 +83,7 @@ Routine stopWatch::outOfTime(float delay) {
     co_await seconds(delay);
     soundManager::sound->mirrorCreationSFXStop();
     game().speed = 0;
-    game().canDraw = false;
-    zorbelPSystem->node().get<Body>().stop();
-    zorbelPSystem->pause();
-    switchBlackHolePull(*blackHole, false);
+    haltZorbel(*theZorbel);
 
     LvlVarHolder& lvl = level();
     if (lvl.keepPlayingThisLvlBtnPressed) {

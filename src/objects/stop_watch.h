@@ -6,7 +6,6 @@
 
 namespace zorbel {
 
-class ParticleSystem;
 class Slider;
 class Text;
 
@@ -18,9 +17,7 @@ public:
     Ref<Node> retryPanel, completePanel;
     /// Its node carries the progress bar.
     Ref<Slider> myProgressBar;
-    /// Its node carries the Zorbel's body.
-    Ref<ParticleSystem> zorbelPSystem;
-    Ref<Node> blackHole;
+    Ref<Node> theZorbel;
 
     /// The seconds from which this level counts down.
     static float levelStartTime();

@@ -1,6 +1,5 @@
 #include "scenes/level/level_objects.h"
 
-#include "engine/particles/particle_system.h"
 #include "engine/render/line.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -53,8 +52,7 @@ void wireStopWatch(LevelScene& scene) {
     watch.retryPanel = scene.retryPanel;
     watch.completePanel = scene.completePanel;
     watch.myProgressBar = scene.progressSlider;
-    watch.zorbelPSystem = scene.zorbel.find<ParticleSystem>();
-    watch.blackHole = scene.blackHole;
+    watch.theZorbel = scene.zorbel;
 }
 
 }  // namespace

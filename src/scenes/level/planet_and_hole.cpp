@@ -13,7 +13,7 @@
 namespace zorbel {
 namespace {
 
-constexpr float kPlanetSize = 2.1f;
+constexpr float kPlanetSize = 2.4f;
 constexpr Color kEmber = Color::hex("#FF8A3C");
 constexpr Color kFlame = Color::hex("#FFE2A8");
 
@@ -100,7 +100,7 @@ Node& addPlanet(World& world, Node& hole) {
     Node& globe = planet.addChild("globe");
     Node& heat = addLayer(globe, theme::kGlow, 2.4f * kPlanetSize, kEmber);
     addLayer(globe, "planet", kPlanetSize, kWhite, Blend::Cover);
-    Node& cracks = addLayer(globe, "planet_cracks", 0.92f * kPlanetSize, kWhite);
+    Node& cracks = addLayer(globe, "planet_cracks", 0.9f * kPlanetSize, kWhite);
     Node& blaze = addLayer(globe, theme::kGlow, 1.7f * kPlanetSize, kFlame);
 
     constexpr float burst = explodingPlanet::kSecondsToBurst;
@@ -148,8 +148,8 @@ Node& addInfall(Node& hole) {
 void addHoleLook(Node& hole) {
     Node& look = hole.addChild("look");
     addLayer(look, theme::kGlow, 4.6f, Color::hex("#5A2CC866"));
-    addLayer(look, "black_hole_clouds_1", 3.8f, kWhite).add<rotateCloudsBlackHole>(4.0f);
-    addLayer(look, "black_hole_clouds_2", 2.7f, kWhite).add<rotateCloudsBlackHole>(-8.0f);
+    addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.75f)).add<rotateCloudsBlackHole>(4.0f);
+    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite).add<rotateCloudsBlackHole>(-8.0f);
 
     auto& embers = addParticles(look, "embers", theme::kPointOfLight);
     embers.rate = 28;

@@ -12,7 +12,7 @@ namespace zorbel {
 namespace {
 
 /// Anything smaller would fall between the pixels of a small window.
-constexpr float kSmallestStar = 0.045f;
+constexpr float kSmallestStar = 0.038f;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Camera& addCamera(World& world) {
 void addDeepSpace(World& world) {
     Node& sky = world.addNode("deepSpace");
     sky.add<Sprite>("deep_space", kSkySize).layer = layers::kBackdrop - 1;
-    addStars(sky, {.seed = 7, .count = 520, .largest = 0.085f, .brightness = 0.8f}).layer =
+    addStars(sky, {.seed = 7, .count = 520, .largest = 0.075f, .brightness = 0.8f}).layer =
         layers::kBackdrop - 1;
 }
 

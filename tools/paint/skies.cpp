@@ -70,8 +70,8 @@ vec4 nebulaVeil(vec2 p) {
     const float fringe = bell(std::abs(nebula.across) - 0.85f, 0.55f) * std::sqrt(nebula.gas);
     const vec3 fringeHue =
         glm::mix(vec3{0.16f, 0.1f, 0.5f}, vec3{0, 0.3f, 0.42f}, ramp(-0.5f, 0.5f, nebula.across));
-    return light((fringeHue * fringe + vec3{0.06f, 0.17f, 0.1f} * nebula.gas +
-                  vec3{0.26f, 0.56f, 0.3f} * (nebula.threads + 0.4f * nebula.heart)) *
+    return light((fringeHue * fringe + vec3{0.08f, 0.13f, 0.12f} * nebula.gas +
+                  vec3{0.28f, 0.49f, 0.36f} * (nebula.threads + 0.4f * nebula.heart)) *
                  nebula.clear);
 }
 

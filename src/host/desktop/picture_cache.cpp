@@ -27,6 +27,7 @@ float numberAttribute(std::string_view svg, std::string_view name) {
 
 SDL_Texture* PictureCache::texture(std::string_view name, float width) {
     Entry& picture = entry(name);
+    picture.idleFrames = 0;
     if (picture.svg.empty()) return picture.levels[0].get();
 
     Vec2 pixels = picture.size * drawingScale_;
@@ -44,6 +45,14 @@ SDL_Texture* PictureCache::texture(std::string_view name, float width) {
 void PictureCache::setDrawingScale(float scale) {
     if (scale == std::exchange(drawingScale_, scale)) return;
     std::erase_if(entries_, [](const auto& named) { return !named.second.svg.empty(); });
+}
+
+void PictureCache::dropIdleImages() {
+    for (auto named = entries_.begin(); named != entries_.end();) {
+        Entry& picture = named->second;
+        const bool baked = picture.svg.empty() && picture.levels[0];
+        named = baked && ++picture.idleFrames > kLongestIdle ? entries_.erase(named) : std::next(named);
+    }
 }
 
 PictureCache::Entry& PictureCache::entry(std::string_view name) {

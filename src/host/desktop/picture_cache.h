@@ -24,16 +24,21 @@ public:
     SDL_Texture* texture(std::string_view name, float width);
     /// Sets how many real pixels one pixel of a drawing's declared size is rendered with, at most.
     void setDrawingScale(float scale);
+    /// Frees the baked images that have not been shown for a while: they are large, and most serve only a few
+    /// levels. Call it once a frame, while no texture is in use.
+    void dropIdleImages();
 
 private:
     /// A drawing is rendered at its full size, a half, a quarter or an eighth, so it is never shrunk much.
     static constexpr std::size_t kLevels = 4;
+    static constexpr int kLongestIdle = 300;
 
     struct Entry {
         Vec2 size;
         /// A drawing's source; empty for a baked image.
         std::string svg;
         std::array<SdlPtr<SDL_Texture>, kLevels> levels;
+        int idleFrames = 0;
     };
 
     Entry& entry(std::string_view name);

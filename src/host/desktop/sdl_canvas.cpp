@@ -53,6 +53,7 @@ Vec2 SdlCanvas::toLogical(Vec2 fraction) const {
 void SdlCanvas::clear(Color color) {
     fitOutput();
     glyphs_.makeRoom();
+    pictures_.dropIdleImages();
     textures_.resize(1);
     SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), 255);
     SDL_RenderClear(&renderer_);

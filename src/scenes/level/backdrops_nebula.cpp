@@ -50,7 +50,7 @@ void buildBloom(Node& bloom) {
 void buildNebula(Node& nebula) {
     Node& stars = nebula.addChild("stars");
     stars.transform().localPosition = {-1.3f, 0.24f, 0};
-    addStars(stars, {.seed = 11, .count = 200, .largest = 0.11f, .brightness = 0.8f});
+    addStars(stars, {.seed = 11, .count = 200, .largest = 0.09f, .brightness = 0.8f});
     stars.add<starsBehindNebula>();
 
     // The veil is never tinted: it lends a pure red or blue its highlights and fringes, and it stays while

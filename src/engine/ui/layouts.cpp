@@ -18,11 +18,16 @@ UiRect& Layout::rect() const {
 }
 
 void RowLayout::advance(float) {
-    float x = padding.left;
-    for (UiRect* item : items()) {
+    const std::vector<UiRect*> row = items();
+    float leftOver = rect().width() - padding.left - padding.right + spacing;
+    for (const UiRect* item : row) leftOver -= item->width() + spacing;
+    const float share = spreads && !row.empty() ? leftOver / static_cast<float>(row.size()) : 0;
+
+    float x = padding.left + share / 2;
+    for (UiRect* item : row) {
         const Vec2 size = item->size();
         item->place(align::kLeft, {x + size.x / 2, (padding.bottom - padding.top) / 2}, size);
-        x += size.x + spacing;
+        x += size.x + spacing + share;
     }
 }
 

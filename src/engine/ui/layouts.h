@@ -21,6 +21,8 @@ protected:
 class RowLayout final : public Layout {
 public:
     float spacing = 0;
+    /// The width that is left over is shared out evenly around the children.
+    bool spreads = false;
 
     void advance(float seconds) override;
 };

@@ -22,6 +22,11 @@ inline UiRect& rectOf(const Component& component) {
     return rectOf(component.node());
 }
 
+/// The anchor on the screen's middle line at which a height in the world shows, on a screen of any shape.
+inline Vec2 anchorAtHeight(float worldY) {
+    return {0.5f, 0.5f + worldY / 10};
+}
+
 /// A canvas of the theme's width. Those of higher order lie on top.
 Node& addCanvas(World& world, std::string_view name, int order = 0);
 

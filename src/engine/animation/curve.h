@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -34,6 +35,7 @@ public:
     Curve(float value) : keys_{{0, value}} {}
     /// At least one key, in order of time.
     Curve(std::initializer_list<Key> keys) : keys_(keys) {}
+    explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
     float at(float time) const;
 

@@ -8,7 +8,7 @@ namespace zorbel {
 namespace {
 
 constexpr float kReadoutWidth = 84;
-constexpr float kReadoutGap = 8;
+constexpr float kReadoutGap = 2;
 
 /// The time stands left of the symbol and a count right of it. Where there is only one of them, this moves
 /// the symbol aside so that the pair is centred.
@@ -19,7 +19,7 @@ public:
 private:
     void onStart() override {
         const bool time = stopWatch->active(), count = mirrorCounter->active() || vertexCounter->active();
-        if (time != count) rectOf(node()).anchoredPosition.x = time ? 44 : -26;
+        if (time != count) rectOf(node()).anchoredPosition.x = time ? 36 : -20;
     }
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr float kFadeInSeconds = 0.4f;
 constexpr float kLightDegreesPerSecond = 35;
 constexpr int kCrackCount = 30;
-constexpr float kCrackWidth = 0.075f;
+constexpr float kCrackWidth = 0.055f;
 
 }  // namespace
 
@@ -21,15 +21,17 @@ CrystalFacets::CrystalFacets(const CrystalShape& shape, Color shade, Color lit) 
               {{h[2], heart, h[1]}, 70},  {{h[2], heart, h[3]}, -50}, {{heart, waist, h[3]}, 0},
               {{h[3], waist, h[4]}, -70}, {{h[4], root, waist}, -20}};
 
-    // Cracks zigzag from the outline towards the heart, three strokes each. Every gate cracks alike.
+    // Cracks zigzag from the outline towards the axis, three strokes each. Every gate cracks alike.
     Random random{7};
     Vec2 tip;
     for (int i = 0; i < kCrackCount; ++i) {
         const auto edge = static_cast<std::size_t>(i / 3 * 3 % 4);
         if (i % 3 == 0) tip = glm::mix(h[edge], h[edge + 1], random.range(0.15f, 0.85f));
-        const Vec2 goal = glm::mix(waist, glm::mix(heart, h[2], 0.5f), random.unit());
+        const Vec2 goal =
+            nearestOnSegment(tip, (h[0] + h[4]) / 2.0f, h[2]) - (h[2] - heart) * random.range(-0.15f, 0.15f);
         const Vec2 next =
-            tip + directionOf(angleOf(goal - tip) + random.range(-45, 45)) * random.range(0.08f, 0.17f);
+            tip + directionOf(angleOf(goal - tip) + random.range(-30, 30) + (i % 2 ? 25.0f : -25.0f)) *
+                      random.range(0.07f, 0.15f);
         cracks_.push_back({std::exchange(tip, next), next});
     }
 }
@@ -52,7 +54,7 @@ void CrystalFacets::draw(Painter& painter, const Affine& view) const {
     for (std::size_t i = 0; static_cast<float>(i) < worn * kCrackCount && i < cracks_.size(); ++i) {
         const Vec2 along = cracks_[i].to - cracks_[i].from;
         painter.rectangle(view * Affine::from(cracks_[i].from, angleOf(along)),
-                          {{0, -kCrackWidth / 2}, {glm::length(along), kCrackWidth}}, kWhite.withAlpha(0.8f),
+                          {{0, -kCrackWidth / 2}, {glm::length(along), kCrackWidth}}, kWhite.withAlpha(0.65f),
                           {0.49f, 0}, {0.51f, 1});
     }
 }

@@ -2,10 +2,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
 #include "objects/diamond_spawner.h"
 #include "objects/spinning_diamond.h"
+#include "platform/screen.h"
 #include "scenes/level/level_objects.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/theme.h"
@@ -18,6 +20,17 @@ namespace {
 constexpr float kSize = 2 * tuning::kDiamondRadius;
 /// A collected diamond stays, unseen, until its chime has rung out.
 constexpr float kChimeSeconds = 1.45f;
+
+/// Draws a diamond that stands still on the frame, as the gate's does, far enough in for the screen to show
+/// all of it.
+class KeptInView final : public Script {
+    void onStart() override {
+        if (node().parent()->get<spinningDiamond>().isScrolling()) return;
+        const float limit =
+            0.5f * platform().screen->size.x / Camera::main(world()).pixelsPerUnit() - 0.6f * kSize;
+        transform().localPosition.x = std::min(limit - transform().position().x, 0.0f);
+    }
+};
 
 Node& addPart(Node& parent, std::string_view picture, float size, Color color, Blend blend) {
     Node& part = parent.addChild(picture);
@@ -54,6 +67,7 @@ void buildDiamond(Node& node) {
 
     Node& look = node.addChild("look");
     look.opacity = 0;
+    look.add<KeptInView>();
     addPart(look, theme::kGlow, 2.4f * kSize, theme::kCyan.withAlpha(0.35f), Blend::Add);
     Node& gem = addPart(look, theme::kDiamond, kSize, kWhite, Blend::Cover);
     Node& glint = addPart(look, theme::kGlint, 0.9f * kSize, kWhite, Blend::Add);

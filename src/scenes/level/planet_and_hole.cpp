@@ -64,7 +64,7 @@ Node& addBlast(World& world) {
     rubble.lifetime = {0.9f, 1.7f};
     rubble.speed = {1.5f, 5};
     rubble.drag = 1.2f;
-    rubble.size = {0.12f, 0.42f};
+    rubble.size = {0.08f, 0.32f};
     rubble.rotation = {0, 360};
     rubble.spin = {-240, 240};
     rubble.colorOverLife = Gradient::fade({{1, 0.6f}, {0, 1}});
@@ -100,7 +100,7 @@ Node& addPlanet(World& world, Node& hole) {
     Node& globe = planet.addChild("globe");
     Node& heat = addLayer(globe, theme::kGlow, 2.4f * kPlanetSize, kEmber);
     addLayer(globe, "planet", kPlanetSize, kWhite, Blend::Cover);
-    Node& cracks = addLayer(globe, "planet_cracks", 0.9f * kPlanetSize, kWhite);
+    Node& cracks = addLayer(globe, "planet_cracks", 0.9f * kPlanetSize, kWhite, Blend::Cover);
     Node& blaze = addLayer(globe, theme::kGlow, 1.7f * kPlanetSize, kFlame);
 
     constexpr float burst = explodingPlanet::kSecondsToBurst;
@@ -147,9 +147,9 @@ Node& addInfall(Node& hole) {
 
 void addHoleLook(Node& hole) {
     Node& look = hole.addChild("look");
-    addLayer(look, theme::kGlow, 4.6f, Color::hex("#5A2CC866"));
+    addLayer(look, theme::kGlow, 4.6f, Color::hex("#5A2CC844"));
     addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.75f)).add<rotateCloudsBlackHole>(4.0f);
-    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite).add<rotateCloudsBlackHole>(-8.0f);
+    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite.withAlpha(0.5f)).add<rotateCloudsBlackHole>(-8.0f);
 
     auto& embers = addParticles(look, "embers", theme::kPointOfLight);
     embers.rate = 28;

@@ -16,7 +16,11 @@ constexpr float kDialogSeconds = 3.6f;
 
 /// A pill with a diamond, and the text for the balance.
 Text& addBalance(Node& header) {
-    Node& pill = addBox(header, "balance", theme::kButton).node();
+    // Opaque, or a star behind it reads as a decimal point.
+    BoxStyle face = theme::kButton;
+    face.fill = face.fillBottom->withAlpha(1);
+    face.fillBottom.reset();
+    Node& pill = addBox(header, "balance", face).node();
     rectOf(pill).dock(align::kRight, {-kHeaderMargin, 0}, {184, 68});
     rectOf(addImage(pill, "diamond", theme::kDiamond)).dock(align::kLeft, {20, -1}, {40, 40});
 

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
 #include "menu/menu_skin.h"
 #include "menu/tap_to_start.h"
+#include "platform/screen.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/theme.h"
 #include "scenes/tuning.h"
@@ -64,9 +66,12 @@ void animateZorbel(Node& zorbel) {
 }  // namespace
 
 void buildPortrait(const MenuScene& scene) {
+    // On a tablet the buttons take more of the height, so the Zorbel stands higher and smaller.
+    const Vec2 screen = scene.portrait.world().platform().screen->size;
+    const float tablet = glm::smoothstep(9.0f / 16, 3.0f / 4, screen.x / screen.y);
     Transform& place = scene.portrait.transform();
-    place.localPosition.y = 0.5f;
-    place.localScale = {1.1f, 1.1f, 1};
+    place.localPosition.y = glm::mix(0.52f, 0.82f, tablet);
+    place.localScale = {Vec2{glm::mix(1.1f, 0.94f, tablet)}, 1};
 
     addZorbelLook(scene.zorbel, tuning::kZorbelPortraitScale);
     animateZorbel(scene.zorbel);

@@ -24,10 +24,10 @@ void addTexts(Node& node, shopListButton& row) {
     row.itemPriceText = addText(node, "itemPriceText", "", right, theme::kGold);
     rectOf(*row.itemPriceText).dock(align::kRight, {-kRightMargin, 35}, {150, 40});
     row.diamondSymbol = addImage(node, "diamondSymbol", theme::kDiamond).node();
-    rectOf(*row.diamondSymbol).dock(align::kRight, {-kRightMargin - 70, 34}, {32, 32});
+    rectOf(*row.diamondSymbol).dock(align::kRight, {-kRightMargin - 72, 34}, {32, 32});
 
     right.size = 24;
-    row.itemActiveText = addText(node, "itemActiveText", "", right, theme::kCyan);
+    row.itemActiveText = addText(node, "itemActiveText", "", right, theme::kMutedInk);
     rectOf(*row.itemActiveText).dock(align::kRight, {-kRightMargin, -32}, {130, 32});
 }
 
@@ -38,7 +38,7 @@ void buildShopRow(Node& node, Ref<shopPanelListControl> shop, Ref<Node> zorbel) 
     addTexts(node, row);
 
     row.itemPicture = addImage(node, "itemPicture", "");
-    rectOf(*row.itemPicture).dock(align::kLeft, {10, 0}, {124, 124});
+    rectOf(*row.itemPicture).dock(align::kLeft, {10, 0}, {118, 118});
     row.activeMark = addBox(node, "activeMark",
                             {.fill = theme::kCyan.withAlpha(0.08f),
                              .cornerRadius = theme::kCard.cornerRadius,
@@ -47,6 +47,8 @@ void buildShopRow(Node& node, Ref<shopPanelListControl> shop, Ref<Node> zorbel) 
                              .glowWidth = 14,
                              .glow = theme::kCyan.withAlpha(0.3f)})
                          .node();
+    rectOf(addImage(*row.activeMark, "tick", "menu_tick", theme::kCyan))
+        .dock(align::kRight, {-kRightMargin - 80, -33}, {28, 28});
 
     row.shopPanel = shop;
     row.zorbel = zorbel;

@@ -36,7 +36,7 @@ void addHorizon(Node& title) {
 Node& addTapToStart(const MenuScene& scene) {
     Node& line =
         addText(scene.title, "tapToStart", "", {.size = 42, .font = Font::Bold, .tracking = 0.04f}).node();
-    rectOf(line).place({0.5f, 0.21f}, {0, 118}, {660, 90});
+    rectOf(line).place({0.5f, 0.14f}, {0, 214}, {660, 90});
     line.add<tap_to_start_fade>();
 
     Animator& attention = line.add<Animator>();

@@ -10,7 +10,7 @@ constexpr float kFar = 10000;
 
 std::optional<int> markerHitExactly(std::span<const Vec2> markers, Vec2 contact) {
     for (int i = static_cast<int>(markers.size()) - 1; i >= 0; --i) {
-        if (glm::dot(markers[i] - contact, markers[i] - contact) < 1e-10f) return i;
+        if (liesOnMarker(contact, markers[i])) return i;
     }
     return std::nullopt;
 }

@@ -17,6 +17,11 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 
+/// A contact counts as an exact hit of a marker.
+inline bool liesOnMarker(Vec2 contact, Vec2 marker) {
+    return glm::dot(marker - contact, marker - contact) < 1e-10f;
+}
+
 /// The piece of a drawn mirror, of at least two markers, that a contact belongs to.
 Piece mirrorPiece(std::span<const Vec2> markers, Vec2 contact);
 /// The same for a crystal, where the ends of the segment that was hit are known.

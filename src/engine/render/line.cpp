@@ -42,7 +42,7 @@ void Ribbon::drawThrough(std::span<const Vec2> points, Painter& painter, const A
     for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
 
     const float opacity = node().worldOpacity();
-    const bool capped = mapping == Mapping::Capped;
+    const bool capped = mapping == Mapping::Capped, stretched = mapping == Mapping::Stretched;
     std::vector<Section> sections;
     float travelled = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -52,10 +52,10 @@ void Ribbon::drawThrough(std::span<const Vec2> points, Painter& painter, const A
         const Vec2 side =
             mitre(normalized(path[before] - path[before - 1]), normalized(path[after] - path[after - 1]));
         sections.push_back({path[i], side * (glm::mix(startWidth, endWidth, t) * 0.5f * view.scale()),
-                            gradient.at(t).faded(opacity), capped ? 0.5f : t});
+                            gradient.at(t).faded(opacity), stretched ? t : 0.5f});
     }
 
-    const float pictureWidth = capped ? std::max(startWidth, endWidth) * view.scale() : length;
+    const float pictureWidth = stretched ? length : std::max(startWidth, endWidth) * view.scale();
     painter.use(painter.canvas().picture(picture, pictureWidth), blend);
     const auto paint = [&](float widthFactor, bool white) {
         const auto band = [&](const Section& from, const Section& to) {

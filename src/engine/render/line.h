@@ -15,6 +15,8 @@ public:
         /// The picture's middle column runs along the ribbon and its two halves cap the ends, so a round glow
         /// makes a line of light.
         Capped,
+        /// The same without the caps, for a line whose two ends meet.
+        Uncapped,
         /// The picture is stretched from the first point, its left edge, to the last.
         Stretched,
     };

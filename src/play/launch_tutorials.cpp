@@ -4,7 +4,6 @@
 #include "levels/level_state.h"
 #include "play/bubbles.h"
 #include "state/singleton.h"
-#include "state/text.h"
 
 namespace zorbel {
 namespace {

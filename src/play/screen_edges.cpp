@@ -24,10 +24,6 @@ void dim(Node& fader) {
     fader.get<Dimmer>().BeginFade(1, 0.02f, 80);
 }
 
-bool outsidePlayArea(Vec2 point) {
-    return !Rect{game().p1, game().p3 - game().p1}.contains(point);
-}
-
 }  // namespace
 
 void PlayAreaEdge::onStart() {
@@ -68,12 +64,6 @@ bool PlayAreaEdge::timeToDim() {
 }
 
 void screenEdges::onFrame() {
-    // Once the gate is gone, the Zorbel can leave through its opening without touching the frame.
-    const Vec2 zorbel = myCollisionGameObject->transform().position();
-    if (level().levelHasGate && outsidePlayArea(zorbel) && !myCollisionGameObject->get<Body>().frozen &&
-        !level().thereIsAPanelOnTheScreen() && (myProgressBar->value() < 1 || level().keepPlayingThisLvlBtnPressed))
-        onCollision({myCollisionGameObject, zorbel});
-
     if (timeToDim()) dim<endOfLevelFading>(*myFader);
     if (wantsPauseToggled() && !level().thereIsAPanelOnTheScreen()) {
         debugLog("The Escape key was pressed");
@@ -93,8 +83,7 @@ void screenEdges::endOfTheShow(const Collision& collision, bool ZorbelIsInBlackH
     if (collision.other->tag() == tags::kZorbel && !collision.other->get<Body>().frozen) {
         soundManager::sound->mirrorCreationSFXStop();
         game().speed = 0;
-        if (level().levelHasBlackHole && level().levelHasBlackHoleGravity)
-            myBlackHole->get<blackHole>().setPulling(false);
+        switchBlackHolePull(*myBlackHole, false);
         startRoutine(doTheShowClosing(ZorbelIsInBlackHole));
     }
     debugLog("This level was played for {}", now() - startTime);

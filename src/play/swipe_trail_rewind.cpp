@@ -95,7 +95,7 @@ Routine SwipeTrail::moveZorbel5Back(zorbelInPast record) {
     holdForCountdown(false);
     resumeCourse(record.speed);
     if (level().lvlHasStopWatchObject) myStopWatch->get<stopWatch>().resumeTheCountDown();
-    if (level().levelHasBlackHole && level().levelHasBlackHoleGravity) myBlackHole->get<blackHole>().setPulling(true);
+    switchBlackHolePull(*myBlackHole, true);
     beginIncarnation();
 }
 

@@ -8,6 +8,7 @@
 #include "harness/harness.h"
 #include "host/local/local_services.h"
 #include "levels/level_state.h"
+#include "play/mirror_controller.h"
 #include "state/singleton.h"
 
 /// A key and its value, for a member that is reported under its own name.
@@ -224,6 +225,7 @@ Json reportZorbel(const World& world) {
 Json reportState(Harness& harness) {
     World& world = harness.world();
     const Node* bar = world.find(tags::kProgressBar);
+    const Node* pen = world.find(tags::kPen);
     return {
         {"scene", world.sceneName()},
         {"time", world.time.preciseNow()},
@@ -234,10 +236,10 @@ Json reportState(Harness& harness) {
         {"game", reportGame(game())},
         {"level", reportLevel()},
         {"zorbel", reportZorbel(world)},
-        {"mirror", world.find(tags::kPen) ? positionsOf(world, tags::kMarker) : Json{}},
+        {"mirror", pen ? positionsOf(world, tags::kMarker) : Json{}},
         {"diamonds", bar ? positionsOf(world, tags::kDiamond) : Json{}},
         {"progress", bar ? Json(bar->get<Slider>().value()) : Json{}},
-        {"zeSpeed", nullptr},
+        {"zeSpeed", pen ? Json(pen->get<MirrorController>().zeSpeed) : Json{}},
         {"myMusicAction",
          soundManager::sound ? Json(static_cast<int>(soundManager::sound->myMusicAction)) : Json{}},
     };

@@ -77,7 +77,11 @@ struct LevelScene {
 
     // From buildTutorials.
     Ref<Node> firstLevelInstructions, consumeVerticesInstructions, mirrorBetweenRipplesInstructions;
-    Ref<Node> blueRippleTutorial;
+    Ref<Node> blueRippleTutorial, bottomPanelTutorial;
+    /// The hint bubble, inside a parent of its own, and the panel on bounces that count more than once.
+    Ref<Node> hintBubble, multipleReflectionsPanel;
+    /// The aids' bubbles. The first image in each is its symbol.
+    Ref<Node> slowBubble, garbageBubble;
 };
 
 }  // namespace zorbel

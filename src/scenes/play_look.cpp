@@ -1,0 +1,156 @@
+#include "scenes/play_look.h"
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/trail.h"
+#include "play/impact_feedback.h"
+#include "play/mirror_controller.h"
+#include "scenes/theme.h"
+#include "scenes/tuning.h"
+#include "state/names.h"
+
+namespace zorbel {
+namespace {
+
+constexpr Color kIce = Color::hex("#C8F2FF");
+
+/// Particles that wait to be played, and then come in one burst.
+ParticleSystem& addBurst(Node& node, std::string_view picture, int count, Range lifetime) {
+    auto& particles = node.add<ParticleSystem>();
+    particles.picture = picture;
+    particles.layer = layers::kTrail;
+    particles.loop = particles.playOnEnable = false;
+    particles.duration = 0.05f;
+    particles.burst = count;
+    particles.lifetime = lifetime;
+    particles.colorOverLife = Gradient::fade({{1, 0.35f}, {0, 1}});
+    return particles;
+}
+
+/// A point of the mirror: it flares up when it is made, and then twinkles.
+void buildMarker(Node& node) {
+    node.name = "marker";
+    node.setTag(tags::kMarker);
+    auto& bead = node.add<Sprite>(theme::kPointOfLight, Vec2{0.55f}, theme::kCyan, Blend::Add);
+    bead.layer = layers::kTrail;
+    bead.order = 6;
+
+    auto& glints = addBurst(node, theme::kGlint, 1, {0.4f, 0.7f});
+    glints.order = 7;
+    glints.loop = true;
+    glints.duration = 1.1f;
+    glints.rate = 1.2f;
+    glints.size = {0.32f, 0.52f};
+    glints.rotation = {-20, 20};
+    glints.spin = {-50, 50};
+    glints.startColor = kIce;
+    glints.sizeOverLife = {{0, 0.4f}, {0.15f, 1, Ease::Out}, {1, 0.3f}};
+}
+
+/// The shards of one point, which fly along the node's x axis.
+void buildBreakPoint(Node& node) {
+    node.name = "breakPoint";
+    node.setTag(tags::kBreakPoint);
+    auto& shards = addBurst(node, {}, 9, {0.4f, 0.95f});
+    shards.shape = {.fan = 85, .box = Vec2{0.2f}};
+    shards.speed = {0.5f, 3.4f};
+    shards.drag = 2.8f;
+    shards.size = {0.07f, 0.21f};
+    shards.rotation = {0, 360};
+    shards.spin = {-520, 520};
+    shards.startColor = {theme::kCyan, kWhite};
+    shards.sizeOverLife = {{0, 1}, {1, 0.45f, Ease::In}};
+}
+
+void buildSegment(Node& node) {
+    node.name = "segment";
+    node.setTag(tags::kSegment);
+    node.add<EdgeCollider>().layer = collision::kMirror;
+    node.add<edgeColSegment>();
+}
+
+void buildImpactMark(Node& node) {
+    node.name = "impact";
+    node.setTag(tags::kImpactMark);
+    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, kIce.withAlpha(0.5f), Blend::Add).layer = layers::kTrail;
+    node.add<impactFeedback>();
+}
+
+/// A ring that spreads from the contact, and a streak along the surface, which is the node's x axis.
+void buildFlash(Node& node) {
+    node.name = "flash";
+    auto& ring = addBurst(node, theme::kRing, 1, 0.42f);
+    ring.playOnEnable = ring.destroysNode = true;
+    ring.size = 1.3f;
+    ring.startColor = theme::kCyan;
+    ring.sizeOverLife = {{0, 0.15f}, {1, 1, Ease::Out}};
+    ring.colorOverLife = Gradient::fade({{0.8f, 0}, {0, 1}});
+
+    Node& streak = node.addChild("streak");
+    streak.add<Sprite>(theme::kPointOfLight, Vec2{2.4f, 0.7f}, kIce, Blend::Add).layer = layers::kTrail;
+    streak.add<Animator>()
+        .addState("Flash", 0.22f)
+        .track(opacityOf(streak), {{0, 1}, {0.22f, 0, Ease::Out}})
+        .track(scaleYOf(streak), {{0, 1}, {0.22f, 0.3f}});
+}
+
+ParticleSystem& addPenSparks(Node& pen) {
+    auto& sparks = addBurst(pen, theme::kPointOfLight, 0, {0.2f, 0.55f});
+    sparks.loop = true;
+    sparks.rate = 40;
+    sparks.ratePerUnit = 14;
+    sparks.speed = {0.15f, 0.9f};
+    sparks.drag = 3;
+    sparks.size = {0.1f, 0.22f};
+    sparks.startColor = {theme::kCyan, kWhite};
+    return sparks;
+}
+
+}  // namespace
+
+void addZorbelBody(Node& zorbel) {
+    zorbel.setTag(tags::kZorbel);
+    zorbel.add<CircleCollider>(tuning::kZorbelRadius).pressRadius = tuning::kZorbelTapReach;
+    zorbel.add<Body>(tuning::kZorbelMass).collidesWith = ~layerMask(collision::kParticleCatcher);
+}
+
+void equipPen(MirrorController& controller) {
+    Node& pen = controller.node();
+    pen.setTag(tags::kPen);
+    auto& thread = pen.add<Trail>();
+    thread.picture = theme::kPointOfLight;
+    thread.blend = Blend::Add;
+    thread.layer = layers::kTrail;
+    thread.order = 5;
+    thread.setWidth(0.36f);
+    thread.core = 0.36f;
+    thread.gradient = theme::kCyan;
+    thread.minDistance = tuning::kMirrorPointSpacing;
+
+    controller.pSystem = addPenSparks(pen);
+    controller.markerTemplate = buildMarker;
+    controller.breakPointTemplate = buildBreakPoint;
+    controller.segmentTemplate = buildSegment;
+    controller.impact = buildImpactMark;
+    controller.flashTemplate = buildFlash;
+    controller.triangleTexture = "shard_triangle";
+    controller.squareTexture = "shard_square";
+}
+
+Line& addFrameLine(Node& edges) {
+    edges.add<EdgeCollider>();
+    auto& line = edges.add<Line>();
+    line.picture = "frame_light";
+    line.blend = Blend::Add;
+    line.layer = layers::kPlayFrame;
+    return line;
+}
+
+void addParticleCatcher(Node& catcher) {
+    catcher.add<EdgeCollider>().layer = collision::kParticleCatcher;
+}
+
+}  // namespace zorbel

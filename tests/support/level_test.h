@@ -1,0 +1,39 @@
+#pragma once
+
+#include "levels/level_state.h"
+#include "support/game_test.h"
+
+namespace zorbel {
+
+/// A test that plays a level by touch. Points and lengths are world units.
+class LevelTest : public GameTest {
+protected:
+    Node& zorbel() { return *play->world().find(tags::kZorbel); }
+    Vec2 zorbelPosition() { return zorbel().transform().position(); }
+    Vec2 zorbelVelocity();
+    /// The vertices of the mirror on the screen.
+    std::vector<Vec2> mirror();
+    /// The text of the topmost item of that name; "" if none shows.
+    std::string textOf(std::string_view name);
+    /// A text that reads exactly so is on the screen.
+    bool shows(std::string_view text);
+
+    void tapZorbel() { play->tap(play->toScreen(zorbelPosition())); }
+    /// Taps through the intro texts, and plays until the Zorbel flies.
+    void launch();
+    /// Starts the game in a level, and launches.
+    void launchLevel(std::string_view key, const std::function<void(singleton&)>& prepare = {});
+
+    /// Draws a mirror with a swipe that takes that many frames, and lifts the finger.
+    void drawMirror(Vec2 from, Vec2 to, int frames = 3);
+    /// Swipes a mirror across the Zorbel's path, turned to send it towards a point, and plays until it has
+    /// bounced. False if it did not. It needs about a unit of free path ahead.
+    bool bounceTowards(Vec2 target);
+    /// Bounces the Zorbel to and fro across the middle of the play area, that many times or until a panel
+    /// opens. False if a bounce failed.
+    bool bounce(int times = 1);
+    /// Plays on without drawing until a panel opens. False if none does.
+    bool playUntilPanel();
+};
+
+}  // namespace zorbel

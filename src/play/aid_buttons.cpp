@@ -35,7 +35,8 @@ bool zorbelIsWaiting() {
 
 void AidButton::onStart() {
     const int levelNumber = parseInt(keyCharacters(game().theLevel, 2, 2)).value_or(0);
-    node().get<Animator>().setEnabled(levelNumber > kLastLevelWithoutPulse && level().slowAndGarbageShouldPulsate);
+    node().get<Animator>().setEnabled(levelNumber > kLastLevelWithoutPulse &&
+                                      level().slowAndGarbageShouldPulsate);
 }
 
 void AidButton::setGreyed(bool greyed) {
@@ -76,7 +77,8 @@ void garbageBtn::onStart() {
 
 bool garbageBtn::isThereMirrorOnTheScreen() const {
     // The markers of a mirror that broke in this very frame are still there to be found.
-    return std::ranges::any_of(world().findAll(tags::kMarker), [](const Node* marker) { return !marker->doomed(); });
+    return std::ranges::any_of(world().findAll(tags::kMarker),
+                               [](const Node* marker) { return !marker->doomed(); });
 }
 
 void garbageBtn::garbageBtnPressed() {

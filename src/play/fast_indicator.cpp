@@ -39,7 +39,8 @@ void randomFastMirror::fadeFrame() {
     };
     Gradient& frame = screenFrame->get<Line>().gradient;
     const Color current = frame.at(0), target = fast ? kFastGreen : kWhite;
-    const Color next{approach(current.r, target.r), approach(current.g, target.g), approach(current.b, target.b)};
+    const Color next{approach(current.r, target.r), approach(current.g, target.g),
+                     approach(current.b, target.b)};
     frame = next;
     iReachedTargetColor = next == target;
 }

@@ -31,7 +31,8 @@ void ball_start::onStart() {
     game().speed = static_cast<float>(level().speedAtLvlStart);
     v2 = chooseLaunchDirection();
     debugLog("The number of currently open scenes: 1");
-    scenes::isLevel(world().sceneName()) ? AdManager::Instance->showBanner() : AdManager::Instance->hideBanner();
+    scenes::isLevel(world().sceneName()) ? AdManager::Instance->showBanner()
+                                         : AdManager::Instance->hideBanner();
     platform().screen->fullScreen = true;
 
     activateSkinLevel();
@@ -45,7 +46,8 @@ Vec2 ball_start::chooseLaunchDirection() {
     Vec2 direction{random().range(-1, 1), random().range(-1, 1)};
     if (level().ZorbelGoesOnlyUp) direction.y = std::abs(direction.y);
     if (level().ZorbelGoesOnlyStraightUp) direction = {0, 3};
-    if (level().ZorbelGoesOnlyUpOrDown) direction = {random().range(-9, 9), random().unit() >= 0.5f ? -27 : 27};
+    if (level().ZorbelGoesOnlyUpOrDown)
+        direction = {random().range(-9, 9), random().unit() >= 0.5f ? -27 : 27};
     if (level().ZorbelGoesOnlyStraightDown) direction = {0, -27};
     return direction;
 }
@@ -102,13 +104,15 @@ void ball_start::revealThePlayArea() {
     greyAids(*mySlowButton, *myGarbageButton, true);
     screenLayoutManager->get<maskManager>().fadeTheMaskOut();
     screenEdges->get<drawPlayFrame>().StartDrawingTheFrame();
-    if (level().progressEvent == progress::kSpeedUp) speedSymbol->get<zorbel::speedSymbol>().startSpeedSymbolAnimation();
+    if (level().progressEvent == progress::kSpeedUp)
+        speedSymbol->get<zorbel::speedSymbol>().startSpeedSymbolAnimation();
     tutorials.showAtReveal();
 }
 
 void ball_start::onFrame() {
     if (pausePanel && pausePanel->active()) return;
-    if (!level().canClickOnZorbel && !std::exchange(iAlreadyGaveItADirection, true)) startRoutine(startMovingZorbel());
+    if (!level().canClickOnZorbel && !std::exchange(iAlreadyGaveItADirection, true))
+        startRoutine(startMovingZorbel());
 
     auto& animator = node().get<Animator>();
     if (!animator.enabled()) return;
@@ -122,7 +126,8 @@ void ball_start::onFrame() {
 
 Routine ball_start::startMovingZorbel() {
     co_await seconds(kLaunchDelay);
-    co_await until([this] { return node().get<Animator>().inState(states::kIdle); });  // let the tap pulse settle
+    co_await until(
+        [this] { return node().get<Animator>().inState(states::kIdle); });  // let the tap pulse settle
 
     for (Node* segment : world().findAll(tags::kGateSegment)) segment->get<EdgeCollider>().setEnabled(true);
     launchZorbel(node().get<Body>(), v2, game().speed);

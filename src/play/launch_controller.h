@@ -17,8 +17,10 @@ public:
     /// Shown at the launch.
     Ref<Node> scorePanel;
     Ref<Text> missionStatementTextBox;
-    /// The objects that carry the mask manager, the frame, the two aids, the object manager and the speed symbol.
-    Ref<Node> screenLayoutManager, screenEdges, mySlowButton, myGarbageButton, myLvlObjectManager, speedSymbol;
+    /// The objects that carry the mask manager, the frame, the two aids, the object manager and the speed
+    /// symbol.
+    Ref<Node> screenLayoutManager, screenEdges, mySlowButton, myGarbageButton, myLvlObjectManager,
+        speedSymbol;
     LaunchTutorials tutorials;
 
 private:

@@ -57,7 +57,8 @@ void LaunchTutorials::afterTap(int textsLeft) const {
     if (level().enableMirrorBetweenRipplesTutorial) run(mirrorBetweenRipples, 1);
 
     if (textsLeft >= 0 || !level().enableSlowAndGarbageTutorial) return;
-    for (const Ref<Node>& bubble : {slowTutorial, garbageTutorial}) bubble->get<Animator>().setBool("goIdle", true);
+    for (const Ref<Node>& bubble : {slowTutorial, garbageTutorial})
+        bubble->get<Animator>().setBool("goIdle", true);
 }
 
 void LaunchTutorials::showAtReveal() const {

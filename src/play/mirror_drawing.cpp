@@ -1,10 +1,10 @@
+#include "audio/sound_manager.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/trail.h"
 #include "engine/ui/text.h"
-#include "audio/sound_manager.h"
 #include "play/mirror_controller.h"
 #include "state/singleton.h"
 
@@ -41,7 +41,8 @@ Vec2 MirrorController::pointerInWorld() const {
 
 void MirrorController::finishStrokeIfOver() {
     if (!game().canDraw || myEdgeColVertices.empty()) return;
-    if (input().held && !he_drew_in_the_forbidden_area(pointerInWorld()) && !heDrewInsideTheBoxAndNowWentOutside)
+    if (input().held && !he_drew_in_the_forbidden_area(pointerInWorld()) &&
+        !heDrewInsideTheBoxAndNowWentOutside)
         return;
 
     game().canDraw = heDrewInsideTheBoxAndNowWentOutside = false;

@@ -86,7 +86,8 @@ void drawPlayFrame::makeFrameThin() {
 }
 
 void drawPlayFrame::makeFrameThick() {
-    if (level().bordersVisible && lineRenderer->startWidth < thickFrameWidth) lineRenderer->setWidth(thickFrameWidth);
+    if (level().bordersVisible && lineRenderer->startWidth < thickFrameWidth)
+        lineRenderer->setWidth(thickFrameWidth);
 }
 
 }  // namespace zorbel

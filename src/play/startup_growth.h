@@ -4,7 +4,8 @@
 
 namespace zorbel {
 
-/// Grows the Zorbel, ever faster, from the scale it has to 0.3. As it stands, it serves the second introduction.
+/// Grows the Zorbel, ever faster, from the scale it has to 0.3. As it stands, it serves the second
+/// introduction.
 class startupScale2IntroLvl : public Script {
 public:
     // Set by the scene.

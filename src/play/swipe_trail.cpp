@@ -43,7 +43,8 @@ void SwipeTrail::onFrame() {
     if (paused()) return;
 
     // The Zorbel takes taps from beyond its forbidden circle, and the last one must not cost a mirror.
-    if (std::exchange(heWasTappingTheZorbel, level().canClickOnZorbel) && input().pressed) heNeedANewClick = true;
+    if (std::exchange(heWasTappingTheZorbel, level().canClickOnZorbel) && input().pressed)
+        heNeedANewClick = true;
 
     finishStrokeIfOver();
     tidyUp();
@@ -56,8 +57,8 @@ void SwipeTrail::onFrame() {
 
 void SwipeTrail::explainWhyHeCannotDraw() {
     const bool triesInVain = input().held && !game().canDraw && !heNeedANewClick;
-    const bool inPlay = level().canPlayInterruptPS && !zorbelIsWaiting() && !completePanel->active() &&
-                        !retryPanel->active();
+    const bool inPlay =
+        level().canPlayInterruptPS && !zorbelIsWaiting() && !completePanel->active() && !retryPanel->active();
     if (!level().enableZorbelBasicTutorial || !triesInVain || !inPlay) return;
 
     std::string_view hint = kOneMirrorHint;
@@ -98,7 +99,8 @@ void SwipeTrail::onStrokeTooClose() {
     if (!level().canPlayInterruptPS) return;
     psForMirrorDrawInterrupted->play();
     soundManager::sound->playScaleSFX();
-    if (level().enableZorbelBasicTutorial) showHint(*ZorbelBasicTutorialPanel, "Mirror created\ntoo close\nto ZORBEL");
+    if (level().enableZorbelBasicTutorial)
+        showHint(*ZorbelBasicTutorialPanel, "Mirror created\ntoo close\nto ZORBEL");
 }
 
 void SwipeTrail::report(std::string_view event, int value) {

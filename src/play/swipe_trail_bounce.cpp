@@ -72,7 +72,8 @@ void SwipeTrail::applySpeedRule() {
 
 Vec2 SwipeTrail::previousPosition() const {
     // The pull bends the path, so only its last stretch gives the direction.
-    return level().levelHasBlackHoleGravity ? positionOfBallInThePreviousFrame : positionOfBallAfterPreviousCollide;
+    return level().levelHasBlackHoleGravity ? positionOfBallInThePreviousFrame
+                                            : positionOfBallAfterPreviousCollide;
 }
 
 bool SwipeTrail::refracts() const {

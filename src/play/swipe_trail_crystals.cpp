@@ -45,7 +45,8 @@ void SwipeTrail::collisionWithEdgeColSegmentHex(const Collision& myCol, Node& se
 Vec2 SwipeTrail::reflexionAngleHex(Vec2 mirrorTouchPoint, Node& segmentOfEdgeColHex) {
     const auto crystal = std::ranges::find(kCrystals, segmentOfEdgeColHex.tag(), &CrystalTags::segment);
     if (crystal == kCrystals.end()) {
-        log("THIS IS A SERIOUS ONE: IN THE PROCEDURE reflexionAngleHex I CANNOT FIGURE OUT WHAT IS THE TAG OF THE "
+        log("THIS IS A SERIOUS ONE: IN THE PROCEDURE reflexionAngleHex I CANNOT FIGURE OUT WHAT IS THE TAG "
+            "OF THE "
             "MARKERS I SHOULD BE LOOKING FOR. EXPECT ERRORS/ANOMALIES");
         return zorbelPosition();
     }
@@ -54,13 +55,15 @@ Vec2 SwipeTrail::reflexionAngleHex(Vec2 mirrorTouchPoint, Node& segmentOfEdgeCol
     for (const Node* marker : world().findAll(crystal->marker)) {
         const Vec2 point = markers.emplace_back(marker->transform().position());
         if (!liesOnMarker(mirrorTouchPoint, point)) continue;
-        debugLog("I have collision on marker, because myPoints({})={},{} ,which equals mirrorTouchPoint={},{}",
-                 markers.size() - 1, point.x, point.y, mirrorTouchPoint.x, mirrorTouchPoint.y);
+        debugLog(
+            "I have collision on marker, because myPoints({})={},{} ,which equals mirrorTouchPoint={},{}",
+            markers.size() - 1, point.x, point.y, mirrorTouchPoint.x, mirrorTouchPoint.y);
     }
     const std::vector<Vec2>& ends = segmentOfEdgeColHex.get<EdgeCollider>().points;
     const Piece piece = crystalPiece(markers, mirrorTouchPoint, {ends.front(), ends.back()});
     if (piece.exactHit) debugLog("Hexagon I have collision exactly on the marker");
-    return markReflection(mirrorTouchPoint, reflectionFrameAngle(markers[piece.from], markers[piece.to], false));
+    return markReflection(mirrorTouchPoint,
+                          reflectionFrameAngle(markers[piece.from], markers[piece.to], false));
 }
 
 void SwipeTrail::hitGate() {
@@ -73,7 +76,8 @@ void SwipeTrail::hitGate() {
 
 void SwipeTrail::breakGate() {
     myGate->get<Trail>().clear();
-    for (const std::string_view tag : {tags::kGateMarker, tags::kGateSegment, tags::kGateLine, tags::kImpactMark})
+    for (const std::string_view tag :
+         {tags::kGateMarker, tags::kGateSegment, tags::kGateLine, tags::kImpactMark})
         world().destroyAll(tag);
     playBreakPoints(tags::kGateBreakPoint);
 }

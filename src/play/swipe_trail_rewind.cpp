@@ -30,7 +30,8 @@ struct CountdownStep {
     float arrowFill;
     float seconds;
 };
-constexpr std::array<CountdownStep, 4> kCountdown{{{"3", 0.3f, 1}, {"2", 0.7f, 1}, {"1", 1, 1}, {"Go!", 1, 0.5f}}};
+constexpr std::array<CountdownStep, 4> kCountdown{
+    {{"3", 0.3f, 1}, {"2", 0.7f, 1}, {"1", 1, 1}, {"Go!", 1, 0.5f}}};
 
 bool levelWantsAllDiamonds() {
     return level().levelNeedsToCollectAllSpawnedDiamonds && level().levelHasDiamondSpawner;
@@ -65,7 +66,8 @@ zorbelInPast SwipeTrail::captureBounce(Vec2 target) const {
     for (const Node* diamond : world().findAll(tags::kDiamond)) {
         // One that is fading out is in the collected count already.
         if (diamond->get<Collider>().enabled())
-            record.pastDiamond.push_back({diamond->transform().position(), thisDiamondIsScrolling(diamond->name)});
+            record.pastDiamond.push_back(
+                {diamond->transform().position(), thisDiamondIsScrolling(diamond->name)});
     }
     return record;
 }
@@ -119,7 +121,8 @@ void SwipeTrail::putZorbelBack(const zorbelInPast& record) {
     positionOfBallAfterPreviousCollide = record.position;
     Zorbel2PS->get<Trail>().clear();
 
-    if (level().levelHasComfortZone && comfortZone->get<CircleCollider>().bounds().contains(record.position)) {
+    if (level().levelHasComfortZone &&
+        comfortZone->get<CircleCollider>().bounds().contains(record.position)) {
         debugLog("Zorbel got spawned in the Comfort Zone, playing the sound");
         soundManager::sound->playComfortSFX();
     }
@@ -176,7 +179,8 @@ void SwipeTrail::restoreDiamondsOnScreen(const zorbelInPast& record) {
     world().destroyAll(tags::kDiamond);
     level().diamondsSpawnedThisLevel = record.diamondsCollectedCount;
     for (const diamondsFromPast& diamond : record.pastDiamond)
-        DiamondSpawner->get<diamondSpawner>().spawnDiamondAtCoordinates(diamond.theDiamond, diamond.isScrolling);
+        DiamondSpawner->get<diamondSpawner>().spawnDiamondAtCoordinates(diamond.theDiamond,
+                                                                        diamond.isScrolling);
 }
 
 void SwipeTrail::beginIncarnation() {

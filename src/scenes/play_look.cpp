@@ -75,7 +75,8 @@ void buildSegment(Node& node) {
 void buildImpactMark(Node& node) {
     node.name = "impact";
     node.setTag(tags::kImpactMark);
-    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, kIce.withAlpha(0.5f), Blend::Add).layer = layers::kTrail;
+    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, kIce.withAlpha(0.5f), Blend::Add).layer =
+        layers::kTrail;
     node.add<impactFeedback>();
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/line.h"
 #include "support/level_test.h"
 

@@ -55,7 +55,8 @@ bool LevelTest::bounceTowards(Vec2 target) {
     const Vec2 half = perpendicular(normal) * kHalfLength;
     drawMirror(contact - half, contact + half, 2);
 
-    play->waitUntil([&] { return game().handDrawnReflections > before || level().thereIsAPanelOnTheScreen(); }, 2);
+    play->waitUntil(
+        [&] { return game().handDrawnReflections > before || level().thereIsAPanelOnTheScreen(); }, 2);
     return game().handDrawnReflections > before;
 }
 

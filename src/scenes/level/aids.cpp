@@ -48,7 +48,8 @@ void buildAids(LevelScene& scene) {
     span(addText(slow, "label", "SLOW", kLabelText, theme::kCyan), 0.08f, 0.5f, 1);
     scene.slowButton = slow;
 
-    Node& garbage = addAid(*scene.bottomPanel, "garbageBtn", kDeleteButtonX, &garbageBtn::garbageBtnPressed).node();
+    Node& garbage =
+        addAid(*scene.bottomPanel, "garbageBtn", kDeleteButtonX, &garbageBtn::garbageBtnPressed).node();
     span(addImage(garbage, "icon", kDeleteSymbol, theme::kCyan), 0.14f, 0.38f, 0.62f);
     scene.garbageButton = garbage;
 }
@@ -62,10 +63,8 @@ void wireAids(LevelScene& scene) {
     garbage.garbageTutorial = garbage.garbageTutorialSymbol = scene.garbageBubble;
     garbage.garbageTutorialSprite = kRefusalSymbol;
 
-    scene.levelState.get<LvlVarHolder>().greyAidButtons = [slow = scene.slowButton,
-                                                           bin = scene.garbageButton](bool greyed) {
-        greyAids(*slow, *bin, greyed);
-    };
+    scene.levelState.get<LvlVarHolder>().greyAidButtons =
+        [slow = scene.slowButton, bin = scene.garbageButton](bool greyed) { greyAids(*slow, *bin, greyed); };
 }
 
 }  // namespace zorbel

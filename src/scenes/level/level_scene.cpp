@@ -3,6 +3,9 @@
 #include "levels/level_state.h"
 #include "scenes/level/backdrops.h"
 #include "scenes/level/hud.h"
+#include "scenes/level/level_objects.h"
+#include "scenes/level/play.h"
+#include "scenes/level/tutorials.h"
 #include "scenes/scenes.h"
 #include "scenes/space.h"
 
@@ -18,14 +21,21 @@ void buildLevelScene(World& world) {
     buildHud(scene);
 
     // The play.
+    buildPlay(scene);
+    buildAids(scene);
+    buildTutorials(scene);
 
     // The objects and hazards.
+    buildObjects(scene);
 
     // The backdrops.
     buildBackdrops(scene);
 
     // The wiring.
     wireHud(scene);
+    wirePlay(scene);
+    wireAids(scene);
+    wireObjects(scene);
     levelState.zeSpeedTextBox = scene.speedText;
     levelState.missionStatementTextBox = scene.missionText;
     levelState.ComfortObject = scene.comfortZone;

@@ -31,8 +31,8 @@ namespace {
 void addTapPulse(Node& zorbel, Animator& animator) {
     constexpr float kSeconds = 0.42f;
     Node& wave = zorbel.addChild("tapWave");
-    wave.add<Sprite>(theme::kRing, Vec2{tuning::kZorbelRadius * 10}, activeSkinColors().sprite, Blend::Add).layer =
-        layers::kZorbel;
+    wave.add<Sprite>(theme::kRing, Vec2{tuning::kZorbelRadius * 10}, activeSkinColors().sprite, Blend::Add)
+        .layer = layers::kZorbel;
     wave.opacity = 0;
 
     auto& corona = zorbel.get<Sprite>();
@@ -57,7 +57,8 @@ void buildZorbel(Node& zorbel) {
     animator.addState(states::kIdle).when(kPlayBlackHoleAnim, "Swallowed").when(kScaleIt, kTapPulse);
     addTapPulse(zorbel, animator);
     animator.addState("Swallowed", 0.9f)
-        .track(scaleOf(zorbel), {{0, kScale}, {0.12f, kScale * 1.4f, Ease::Out}, {0.9f, kScale / 100, Ease::InOut}})
+        .track(scaleOf(zorbel),
+               {{0, kScale}, {0.12f, kScale * 1.4f, Ease::Out}, {0.9f, kScale / 100, Ease::InOut}})
         .then(kBlackHoleAteIt);
     animator.addState(kBlackHoleAteIt);
 }
@@ -79,7 +80,8 @@ void buildReflectionFeedback(Node& node) {
 void buildUndoArrow(Node& layer, SwipeTrail& mirrors) {
     Image& arrow = addImage(layer, "redoLast5Arrow", "undo_arrow", theme::kGold);
     rectOf(arrow).place(align::kCenter, {}, {200, 60}).pivot = align::kLeft;
-    Text& count = addText(arrow.node(), "countDownText", "", {.size = 64, .font = Font::Bold, .overflow = Overflow::Spill});
+    Text& count = addText(arrow.node(), "countDownText", "",
+                          {.size = 64, .font = Font::Bold, .overflow = Overflow::Spill});
     rectOf(count).place(align::kRight, {52, 0}, {120, 80});
     count.outlined = true;
     count.outlineColor = theme::kSpace;
@@ -235,7 +237,8 @@ void addUndoOffer(LevelScene& scene) {
     offer.replayLast5Btn = scene.replayLast5Btn;
     offer.mainMenuBtn = scene.retryMainMenuBtn;
     offer.retryBtn = scene.retryBtn;
-    if (scene.replayLast5Btn) scene.replayLast5Btn->get<Button>().bind(offer, &redoLast5Bounces::showRewardVideo);
+    if (scene.replayLast5Btn)
+        scene.replayLast5Btn->get<Button>().bind(offer, &redoLast5Bounces::showRewardVideo);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ Node& addAidBubble(Node& layer, std::string_view name, float x, std::string_view
     Node& card = addCard(layer, name, {x, 0}, {0, 170}, {200, 190});
     rectOf(card.getBelow<Text>()).fill({.top = 50});
     rectOf(addImage(card, "symbol", symbol)).place(align::kTop, {0, -34}, {40, 40});
-    addShowAndFade(card, 2, "FadeOut", "Idle1").when("goIdle", "FadeOut").thenWhen(kPresentationMode, "FadeOut", false);
+    addShowAndFade(card, 2, "FadeOut", "Idle1")
+        .when("goIdle", "FadeOut")
+        .thenWhen(kPresentationMode, "FadeOut", false);
     return card;
 }
 
@@ -63,14 +65,17 @@ void buildTutorials(LevelScene& scene) {
     Node& layer = *scene.hintLayer;
     const LaunchTutorials names;
     scene.firstLevelInstructions = addDrawingTutorial(layer, "firstLevelInstructions", names.firstLevel);
-    scene.consumeVerticesInstructions = addDrawingTutorial(layer, "consumeVerticesInstructions", names.consumeVertices);
+    scene.consumeVerticesInstructions =
+        addDrawingTutorial(layer, "consumeVerticesInstructions", names.consumeVertices);
     scene.mirrorBetweenRipplesInstructions =
         addDrawingTutorial(layer, "mirrorBetweenRipplesInstructions", names.mirrorBetweenRipples);
 
     scene.hintBubble = addNotice(addElement(layer, "hint"), "hintBubble", align::kCenter, {0, 170});
     scene.multipleReflectionsPanel = addNotice(layer, "multipleReflections", align::kCenter, {0, -300});
-    scene.blueRippleTutorial = addNotice(layer, "blueRippleTutorial", align::kCenter, {0, 170}, "Ripples melt mirrors");
-    scene.bottomPanelTutorial = addNotice(layer, "bottomPanelTutorial", align::kBottom, {0, 170}, "Watch what is left");
+    scene.blueRippleTutorial =
+        addNotice(layer, "blueRippleTutorial", align::kCenter, {0, 170}, "Ripples melt mirrors");
+    scene.bottomPanelTutorial =
+        addNotice(layer, "bottomPanelTutorial", align::kBottom, {0, 170}, "Watch what is left");
     scene.slowBubble = addAidBubble(layer, "slowTutorial", kSlowButtonX, kSlowSymbol);
     scene.garbageBubble = addAidBubble(layer, "garbageTutorial", kDeleteButtonX, kDeleteSymbol);
 }

@@ -8,6 +8,7 @@
 #include "flow/level_diamonds.h"
 #include "flow/scene_fader.h"
 #include "levels/level_state.h"
+#include "objects/black_hole.h"
 #include "state/singleton.h"
 
 namespace zorbel {
@@ -62,6 +63,8 @@ void progressBar::onFrame() {
 }
 
 void progressBar::completeLevel() {
+    switchBlackHolePull(*myBlackHole, false);
+
     singleton& state = game();
     state.theIndexOfNextUnlockedLevelOfThisMode = state.theIndexOfNextUnlockedLevelOfTheNextMode = kUnset;
     state.doEndOfLevelArrangementsForLevels(state.theLevel);

@@ -4,6 +4,7 @@
 #include "scenes/level/backdrops.h"
 #include "scenes/level/hud.h"
 #include "scenes/level/level_objects.h"
+#include "scenes/level/panels.h"
 #include "scenes/level/play.h"
 #include "scenes/level/tutorials.h"
 #include "scenes/scenes.h"
@@ -19,6 +20,7 @@ void buildLevelScene(World& world) {
 
     // The interface.
     buildHud(scene);
+    buildPanels(scene);
 
     // The play.
     buildPlay(scene);
@@ -36,6 +38,7 @@ void buildLevelScene(World& world) {
     wirePlay(scene);
     wireAids(scene);
     wireObjects(scene);
+    wirePanels(scene);
     levelState.zeSpeedTextBox = scene.speedText;
     levelState.missionStatementTextBox = scene.missionText;
     levelState.ComfortObject = scene.comfortZone;

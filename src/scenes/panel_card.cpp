@@ -1,0 +1,132 @@
+#include "scenes/panel_card.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zorbel {
+namespace {
+
+/// Where the card's top edge is, as a fraction of its panel.
+constexpr Vec2 kCardAnchor{0.5f, 0.675f};
+/// On a canvas shorter than this the card shrinks. Such screens are tablets, whose units are large.
+constexpr float kFullSizeCanvasHeight = 1130;
+
+constexpr float kCardWidth = 600;
+constexpr float kMedallionSize = 84;
+/// From the card's top edge to the title's anchor, and from the last button to its bottom edge.
+constexpr float kTopPadding = 26;
+constexpr float kBottomPadding = 44;
+constexpr float kNoteHeight = 40;
+
+/// Canvas units to one of the buttons' own.
+constexpr float kButtonScale = 1.4f;
+constexpr float kButtonWidth = 360;
+constexpr float kPlainHeight = 63;
+constexpr float kPrimaryHeight = 78;
+
+constexpr BoxStyle kOfferButton{.fill = Color::hex("#120818"),
+                                .fillBottom = Color::hex("#06040F"),
+                                .cornerRadius = 100,
+                                .borderWidth = 2,
+                                .border = theme::kCoral.withAlpha(0.65f),
+                                .glowWidth = 12,
+                                .glow = theme::kCoral.withAlpha(0.2f)};
+
+/// Stacks the note and the buttons under the title, and closes the glass around them.
+class CardLayout final : public Widget {
+public:
+    explicit CardLayout(const PanelCard& card) : card_(card) {}
+
+    void advance(float /*seconds*/) override {
+        const UiRect& title = rectOf(card_.title);
+        float y = title.anchoredPosition.y - title.height() / 2 - kTopPadding;
+        rectOf(card_.note).anchoredPosition.y = y;
+        if (!card_.note.text.empty()) y -= kNoteHeight;
+
+        float top = std::numeric_limits<float>::lowest();
+        float bottom = std::numeric_limits<float>::max();
+        for (const auto& child : card_.buttons.children()) {
+            if (!child->active()) continue;
+            UiRect& button = rectOf(*child);
+            // The scripts' positions stray a little to the sides.
+            button.pivot.x = 0.5f + button.anchoredPosition.x / button.width();
+            top = std::max(top, button.anchoredPosition.y + button.height() / 2);
+            bottom = std::min(bottom, button.anchoredPosition.y - button.height() / 2);
+        }
+        const float origin = y - theme::kGap - top * kButtonScale;
+        rectOf(card_.buttons).anchoredPosition.y = origin;
+        rectOf(node()).setHeight(kBottomPadding - origin - bottom * kButtonScale);
+    }
+
+private:
+    PanelCard card_;
+};
+
+void addMedallion(Node& card, const PanelLook& look) {
+    Box& disc = addBox(card, "medallion",
+                       {.fill = mix(theme::kSpace, look.accent, 0.3f),
+                        .fillBottom = Color::hex("#111842"),
+                        .cornerRadius = kMedallionSize,
+                        .borderWidth = 2.5f,
+                        .border = look.accent,
+                        .glowWidth = 30,
+                        .glow = look.accent.withAlpha(0.35f)});
+    rectOf(disc).place(align::kTop, {}, Vec2{kMedallionSize});
+    rectOf(addImage(disc.node(), "emblem", look.emblem, look.accent)).fill(Margins::all(19));
+}
+
+Button& addCardButton(Node& buttons, std::string_view name, std::string_view label, BoxStyle face, float y,
+                      float height) {
+    face.borderWidth /= kButtonScale;
+    face.glowWidth /= kButtonScale;
+    Button& button = addButton(buttons, name, label, face);
+    rectOf(button).place(align::kCenter, {0, y}, {kButtonWidth, height});
+    TextStyle& style = button.node().getBelow<Text>().style;
+    style.size = 24;
+    style.lineSpacing = 1;
+    return button;
+}
+
+}  // namespace
+
+Button& PanelCard::addPlain(std::string_view name, std::string_view label, float y) const {
+    return addCardButton(buttons, name, label, theme::kButton, y, kPlainHeight);
+}
+
+Button& PanelCard::addPrimary(std::string_view name, std::string_view label, float y) const {
+    Button& button = addCardButton(buttons, name, label, theme::kPrimaryButton, y, kPrimaryHeight);
+    button.node().getBelow<Text>().style.size = 28;
+    return button;
+}
+
+Button& PanelCard::addOffer(std::string_view name, std::string_view label, float y) const {
+    return addCardButton(buttons, name, label, kOfferButton, y, kPlainHeight);
+}
+
+PanelCard addPanelCard(Node& panel, const PanelLook& look) {
+    addPopIn(panel);
+    rectOf(addVeil(panel, "veil", theme::kSpace.withAlpha(look.shade))).fill(Margins::all(-600));
+
+    Node& card = addBox(panel, "card", theme::kPanel).node();
+    rectOf(card).place(kCardAnchor, {}, {kCardWidth, 0}).pivot = align::kTop;
+    card.transform().localScale *=
+        std::min(1.0f, panel.findAbove<UiCanvas>()->height() / kFullSizeCanvasHeight);
+    addMedallion(card, look);
+
+    Node& header = addElement(card, "header");
+    rectOf(header).place(align::kTop, {0, -kTopPadding}, {});
+    const PanelCard parts{.title = addText(header, "title", look.title, theme::kTitleText),
+                          .note = addText(card, "note", "", {.size = 28}, theme::kGold),
+                          .buttons = addElement(card, "buttons"),
+                          .footer = addElement(card, "footer")};
+    parts.title.style.size = 42;
+    rectOf(parts.title).place(align::kTop, {0, -60}, {kCardWidth - 48, 64});
+    rectOf(parts.note).dock(align::kTop, {}, {kCardWidth - 48, kNoteHeight});
+    rectOf(parts.buttons).place(align::kTop, {}, {});
+    parts.buttons.transform().localScale *= kButtonScale;
+    rectOf(parts.footer).place(align::kBottom, {}, {});
+    card.add<CardLayout>(parts);
+    return parts;
+}
+
+}  // namespace zorbel

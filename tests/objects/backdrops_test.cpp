@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/particles/particle_system.h"
@@ -12,7 +13,7 @@
 #include "objects/backdrops/particle_backdrops.h"
 #include "platform/screen.h"
 #include "state/names.h"
-#include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace zorbel {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr std::string_view kLevel = "0103 Mode01 Level03";
 constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kPurple{195.0f / 255, 0, 161.0f / 255};
 
-class Backdrops : public GameTest {
+class Backdrops : public LevelTest {
 protected:
     void SetUp() override { startInLevel(kLevel); }
 
@@ -40,6 +41,23 @@ protected:
     Color nebulaTint() { return world().find(tags::kNebulaPicture)->get<Sprite>().color; }
     std::vector<Node*> clouds() { return world().findAll(tags::kNebulaCloud); }
 };
+
+TEST_F(Backdrops, TheIntroTapsShowTheOneThatTheCodeNames) {
+    const std::pair<int, std::string> cases[] = {
+        {1, "asteroidBelt"}, {2, "randomStars"},          {3, "asteroidZoomWhite"}, {4, "nebula"},
+        {61, "nebula"},      {9, "asteroidStormOblique"}, {10, "asteroidZoomColor"}};
+    for (const auto& [code, expected] : cases) {
+        startInLevel(kLevel);
+        level().background = code;
+        launch();
+        play->wait(0.2f);
+        for (const auto& root : world().roots()) {
+            if (std::ranges::count(cases, root->name, &std::pair<int, std::string>::second) == 0) continue;
+            EXPECT_EQ(root->active() && root->opacity > 0, root->name == expected)
+                << code << ' ' << root->name;
+        }
+    }
+}
 
 TEST_F(Backdrops, TheNebulaStepsThroughThePaletteOfItsCode) {
     const std::vector<Color> all{kWhite, kRed, kBlue, kPurple};

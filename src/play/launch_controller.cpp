@@ -29,7 +29,13 @@ constexpr float kLaunchDelay = 0.45f;
 
 void ball_start::onStart() {
     game().speed = static_cast<float>(level().speedAtLvlStart);
-    v2 = chooseLaunchDirection();
+    if (inSecondIntro()) {
+        IntroPrelude::begin();
+        encloseCameraView(*screenEdges, *myParticleCatcherGameObject);
+        drawPlainFrame(world());
+    } else {
+        v2 = chooseLaunchDirection();
+    }
     debugLog("The number of currently open scenes: 1");
     scenes::isLevel(world().sceneName()) ? AdManager::Instance->showBanner()
                                          : AdManager::Instance->hideBanner();
@@ -40,6 +46,17 @@ void ball_start::onStart() {
     missionStatementTextBox->text.clear();
     recordLevelStart();
     tutorials.hideAtStart();
+}
+
+bool ball_start::inSecondIntro() const {
+    return world().sceneName() == scenes::kSecondIntro;
+}
+
+void ball_start::launchAfterTexts() {
+    game().canDraw = true;
+    launchZorbel(node().get<Body>(), {random().range(-1, 1), random().range(-1, 1)}, game().speed);
+    greyAids(*mySlowButton, *myGarbageButton, false);
+    scorePanel->setActive(true);
 }
 
 Vec2 ball_start::chooseLaunchDirection() {
@@ -111,8 +128,11 @@ void ball_start::revealThePlayArea() {
 
 void ball_start::onFrame() {
     if (pausePanel && pausePanel->active()) return;
-    if (!level().canClickOnZorbel && !std::exchange(iAlreadyGaveItADirection, true))
+    if (inSecondIntro()) {
+        if (prelude_.advance(transform(), referenceFrames())) launchAfterTexts();
+    } else if (!level().canClickOnZorbel && !std::exchange(iAlreadyGaveItADirection, true)) {
         startRoutine(startMovingZorbel());
+    }
 
     auto& animator = node().get<Animator>();
     if (!animator.enabled()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/script.h"
+#include "play/intro_launcher.h"
 #include "play/launch_tutorials.h"
 
 namespace zorbel {
@@ -8,7 +9,8 @@ namespace zorbel {
 class Text;
 
 /// Sits on a level's Zorbel. It prepares the run, answers each tap with the next intro text, reveals the play
-/// area with the last one, and launches the Zorbel at the tap after that.
+/// area with the last one, and launches the Zorbel at the tap after that. In a scene with the second
+/// introduction's name it waits for that scene's texts instead, inside a plain frame.
 class ball_start final : public Script {
 public:
     // Set by the scene.
@@ -21,6 +23,7 @@ public:
     /// symbol.
     Ref<Node> screenLayoutManager, screenEdges, mySlowButton, myGarbageButton, myLvlObjectManager,
         speedSymbol;
+    Ref<Node> myParticleCatcherGameObject;
     LaunchTutorials tutorials;
 
 private:
@@ -28,6 +31,9 @@ private:
     void onFrame() override;
     void onPress() override;
 
+    bool inSecondIntro() const;
+    /// Launches in any direction.
+    void launchAfterTexts();
     Vec2 chooseLaunchDirection();
     void activateSkinLevel();
     /// Saves this level as the one to continue with, and tells the analytics.
@@ -41,6 +47,7 @@ private:
     Vec2 v2;
     bool iReveledThePlayArea = false;
     bool iAlreadyGaveItADirection = false;
+    IntroPrelude prelude_;
 };
 
 }  // namespace zorbel

@@ -141,7 +141,7 @@ void screenEdges2IntroLvl::onFrame() {
 
 void screenEdges2IntroLvl::continueGame() {
     PlayAreaEdge::continueGame();
-    if (retryPanelWasActive) retryPanel->setActive(true);
+    restoreRetryPanel();
 }
 
 void screenEdges2IntroLvl::onCollision(const Collision& collision) {

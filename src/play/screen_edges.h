@@ -72,6 +72,7 @@ public:
 
     /// Also brings back a retry panel that the pause has hidden.
     void continueGame() override;
+    void restoreRetryPanel() { retryPanel->setActive(retryPanelWasActive); }
 
 private:
     void onFrame() override;

@@ -132,13 +132,23 @@ void Demonstration::flight(Vec2 from, Vec2 bounce, Vec2 to, float hits, float sp
     ring(bounce, 0.1f, 0.55f, hits, hits + 0.4f, theme::kGold);
 }
 
-Node& Demonstration::sign(std::string_view picture, Vec2 position, float size, float appears, float gone,
-                          Color color) {
+void Demonstration::sign(std::string_view picture, Vec2 position, float size, float appears, float gone,
+                         Color color) {
     Node& sign = addActor(stage_, picture, position, Vec2{size}, color, kSign);
     sign.opacity = 0;
     play_.track(opacityOf(sign), {{appears, 0}, {appears + 0.15f, 1}, {gone - 0.4f, 1}, {gone, 0}})
         .track(scaleOf(sign), {{appears, 0.4f}, {appears + 0.35f, 1, Ease::Back}});
-    return sign;
+}
+
+void Demonstration::drift(std::string_view picture, Vec2 size, const Stroke& way) {
+    Node& actor = addActor(stage_, picture, way.from, size, kWhite, kLight);
+    actor.opacity = 0;
+    Route route;
+    route.add(way.begins, way.from);
+    route.add(way.ends, way.to);
+    route.drive(actor, play_);
+    play_.track(opacityOf(actor),
+                {{way.begins, 0}, {way.begins + 0.3f, 1}, {way.ends - 0.3f, 1}, {way.ends, 0}});
 }
 
 void Demonstration::ring(Vec2 center, float fromRadius, float toRadius, float begins, float ends,

@@ -29,8 +29,10 @@ public:
     /// A pale Zorbel that flies from `from` to `to` by way of `bounce`, which it reaches at the time `hits`.
     void flight(Vec2 from, Vec2 bounce, Vec2 to, float hits, float speed);
     /// A picture that pops up at one time and is gone at another.
-    Node& sign(std::string_view picture, Vec2 position, float size, float appears, float gone,
-               Color color = kWhite);
+    void sign(std::string_view picture, Vec2 position, float size, float appears, float gone,
+              Color color = kWhite);
+    /// A picture that glides from one point to another, fading in and out on the way.
+    void drift(std::string_view picture, Vec2 size, const Stroke& way);
     /// A ring of light that spreads from one radius to another while it fades.
     void ring(Vec2 center, float fromRadius, float toRadius, float begins, float ends, Color color);
 

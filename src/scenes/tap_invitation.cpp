@@ -8,7 +8,7 @@ namespace zorbel {
 namespace {
 
 constexpr float kRoundSeconds = 2.2f;
-constexpr TextStyle kCaptionText{.size = 30, .font = Font::Bold, .tracking = 0.12f};
+constexpr TextStyle kCaptionText{.size = 32, .font = Font::Bold, .tracking = 0.12f};
 
 void addCue(Node& node, std::function<bool()> awaitsATap, float patience) {
     node.opacity = 0;

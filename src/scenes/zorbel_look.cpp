@@ -129,6 +129,7 @@ void addZorbelHalo(Node& halo) {
     motes.speed = {0.1f, 0.3f};
     motes.size = {0.08f, 0.26f};
     motes.colorOverLife = Gradient::fade({{0, 0}, {0.9f, 0.3f}, {0, 1}});
+    rays.companions.emplace_back(motes);
 }
 
 }  // namespace zorbel

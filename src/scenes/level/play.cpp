@@ -160,6 +160,7 @@ void wireLauncher(LevelScene& scene) {
     launcher.missionStatementTextBox = scene.missionText;
     launcher.screenLayoutManager = scene.screenLayout;
     launcher.screenEdges = scene.screenEdges;
+    launcher.myParticleCatcherGameObject = scene.particleCatcher;
     launcher.mySlowButton = scene.slowButton;
     launcher.myGarbageButton = scene.garbageButton;
     launcher.myLvlObjectManager = scene.objectManager;

@@ -6,8 +6,9 @@
 namespace zorbel {
 namespace {
 
-/// Where the card's top edge is, as a fraction of its panel.
-constexpr Vec2 kCardAnchor{0.5f, 0.675f};
+/// Where the card's top edge is: a fraction of its panel, and an offset from there.
+constexpr Vec2 kCardAnchor{0.5f, 0.8f};
+constexpr Vec2 kCardOffset{0, -112};
 /// On a canvas shorter than this the card shrinks. Such screens are tablets, whose units are large.
 constexpr float kFullSizeCanvasHeight = 1130;
 
@@ -108,7 +109,7 @@ PanelCard addPanelCard(Node& panel, const PanelLook& look) {
     rectOf(addVeil(panel, "veil", theme::kSpace.withAlpha(look.shade))).fill(Margins::all(-600));
 
     Node& card = addBox(panel, "card", theme::kPanel).node();
-    rectOf(card).place(kCardAnchor, {}, {kCardWidth, 0}).pivot = align::kTop;
+    rectOf(card).place(kCardAnchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
     card.transform().localScale *=
         std::min(1.0f, panel.findAbove<UiCanvas>()->height() / kFullSizeCanvasHeight);
     addMedallion(card, look);

@@ -57,7 +57,7 @@ Button& addPauseButton(Node& band) {
     Node& button = addElement(band, "pauseBtn");
     rectOf(button).place(align::kRight, {-theme::kTouchSize / 2, 0}, Vec2{theme::kTouchSize});
     Box& face = addBox(button, "face", theme::kButton);
-    rectOf(face).place(align::kCenter, {}, {48, 42});
+    rectOf(face).place(align::kCenter, {}, Vec2{44});
     rectOf(addImage(face.node(), "icon", "hud_pause", theme::kInk)).place(align::kCenter, {}, Vec2{22});
 
     Button& pause = button.add<Button>();

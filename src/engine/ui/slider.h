@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/node.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 
@@ -22,7 +23,10 @@ public:
 
     void advance(float seconds) override {
         shown_ = smoothing > 0 ? value_ + (shown_ - value_) * std::exp(-3 * seconds / smoothing) : value_;
-        if (fill) fill->anchorMax.x = shown_;
+        if (!fill) return;
+        fill->anchorMax.x = shown_;
+        // An empty bar would still show its glow.
+        fill->node().opacity = std::min(shown_ * 100, 1.0f);
     }
 
 private:

@@ -29,9 +29,10 @@ constexpr BoxStyle kFill{.fill = Color::hex("#FFF0B8"),
 constexpr float kBarHeight = 8;
 
 /// Four lines of 39 characters, well clear of the Zorbel at the screen's centre and of the panels.
-constexpr Vec2 kMissionAnchor{0.5f, 0.83f};
+constexpr Vec2 kMissionAnchor{0.5f, 0.87f};
+constexpr Vec2 kMissionOffset{0, -35};
 constexpr Vec2 kMissionSize{664, 168};
-constexpr TextStyle kMissionText{.size = 32, .overflow = Overflow::Shrink};
+constexpr TextStyle kMissionText{.size = 32, .alignment = align::kTop, .overflow = Overflow::Shrink};
 
 /// A band whose size and distance from its anchor the layout sets.
 UiRect& addBand(Node& parent, std::string_view name, Vec2 anchor = align::kBottom) {
@@ -85,7 +86,7 @@ void buildReadouts(LevelScene& scene, Node& band) {
 Slider& addProgressSlider(Node& band) {
     Node& node = addElement(band, "progressSlider");
     node.setTag(tags::kProgressBar);
-    UiRect& track = rectOf(addBox(node, "track", kTrack)).place(align::kLeft, {0, 2}, {0, kBarHeight});
+    UiRect& track = rectOf(addBox(node, "track", kTrack)).place(align::kLeft, {0, 5}, {0, kBarHeight});
     track.anchorMax.x = 1;
     Box& fill = addBox(track.node(), "fill", kFill);
 
@@ -157,7 +158,7 @@ void buildBoard(LevelScene& scene, Node& board) {
         panel->setActive(false);
 
     Text& mission = addText(board, "missionText", "", kMissionText);
-    rectOf(mission).place(kMissionAnchor, {}, kMissionSize);
+    rectOf(mission).place(kMissionAnchor, kMissionOffset, kMissionSize);
     mission.outlineColor = Color::hex("#1F7BFF80");
     mission.outlineWidth = 2.5f;
     scene.missionText = mission;

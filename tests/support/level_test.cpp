@@ -41,9 +41,8 @@ void LevelTest::drawMirror(Vec2 from, Vec2 to, int frames) {
     play->swipe(play->toScreen(from), play->toScreen(to), frames);
 }
 
-bool LevelTest::bounceTowards(Vec2 target) {
+void LevelTest::aimMirror(Vec2 target) {
     constexpr float kHalfLength = 0.35f;
-    const int before = game().handDrawnReflections;
     play->step(2);  // a new stroke needs a finger that has been lifted
 
     // Far enough ahead for the swipe to be over, and clear of the forbidden circle, when the Zorbel arrives.
@@ -54,7 +53,11 @@ bool LevelTest::bounceTowards(Vec2 target) {
     const Vec2 contact = center - normal * zorbel().get<CircleCollider>().worldRadius();
     const Vec2 half = perpendicular(normal) * kHalfLength;
     drawMirror(contact - half, contact + half, 2);
+}
 
+bool LevelTest::bounceTowards(Vec2 target) {
+    const int before = game().handDrawnReflections;
+    aimMirror(target);
     play->waitUntil(
         [&] { return game().handDrawnReflections > before || level().thereIsAPanelOnTheScreen(); }, 2);
     return game().handDrawnReflections > before;

@@ -26,8 +26,10 @@ protected:
 
     /// Draws a mirror with a swipe that takes that many frames, and lifts the finger.
     void drawMirror(Vec2 from, Vec2 to, int frames = 3);
-    /// Swipes a mirror across the Zorbel's path, turned to send it towards a point, and plays until it has
-    /// bounced. False if it did not. It needs about a unit of free path ahead.
+    /// Swipes a mirror across the Zorbel's path, turned to send it towards a point. It needs about a unit of
+    /// free path ahead.
+    void aimMirror(Vec2 target);
+    /// The same, and plays until it has bounced. False if it did not.
     bool bounceTowards(Vec2 target);
     /// Bounces the Zorbel to and fro across the middle of the play area, that many times or until a panel
     /// opens. False if a bounce failed.

@@ -75,7 +75,7 @@ void buildSegment(Node& node) {
 void buildImpactMark(Node& node) {
     node.name = "impact";
     node.setTag(tags::kImpactMark);
-    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, kIce.withAlpha(0.5f), Blend::Add).layer =
+    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, theme::kCyan.withAlpha(0.6f), Blend::Add).layer =
         layers::kTrail;
     node.add<impactFeedback>();
 }
@@ -126,8 +126,8 @@ void equipPen(MirrorController& controller) {
     thread.blend = Blend::Add;
     thread.layer = layers::kTrail;
     thread.order = 5;
-    thread.setWidth(0.36f);
-    thread.core = 0.36f;
+    thread.setWidth(0.3f);
+    thread.core = 0.33f;
     thread.gradient = theme::kCyan;
     thread.minDistance = tuning::kMirrorPointSpacing;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/line.h"
+#include "play/counters.h"
 #include "support/level_test.h"
 
 namespace zorbel {
@@ -38,6 +39,45 @@ TEST_F(Launch, TapsShowTheTextsRevealThePlayAreaAndLaunch) {
     EXPECT_TRUE(bounce(3));
     EXPECT_EQ(game().thisLevelReflections, 3);
     EXPECT_TRUE(playUntilPanel());
+}
+
+TEST_F(Launch, FollowsTheLevelsDirectionRule) {
+    const struct {
+        bool LevelConfig::*rule;
+        bool (*holds)(Vec2);
+    } cases[]{
+        {&LevelConfig::ZorbelGoesOnlyUp, [](Vec2 v) { return v.y >= 0; }},
+        {&LevelConfig::ZorbelGoesOnlyStraightUp, [](Vec2 v) { return v.x == 0 && v.y > 0; }},
+        {&LevelConfig::ZorbelGoesOnlyUpOrDown, [](Vec2 v) { return std::abs(v.x) * 3 <= std::abs(v.y); }},
+        {&LevelConfig::ZorbelGoesOnlyStraightDown, [](Vec2 v) { return v.x == 0 && v.y < 0; }},
+    };
+    startInMenu();
+    for (const auto& c : cases) {
+        const std::string key = firstLevelWhere([&](const LevelConfig& config) { return config.*c.rule; });
+        for (int run = 0; run < 5; ++run) {
+            play->loadLevel(key);
+            play->wait(2.2f);
+            launch();
+            EXPECT_TRUE(c.holds(zorbelVelocity())) << key;
+        }
+    }
+}
+
+TEST_F(Launch, ATapBesideTheZorbelLaunchesItAndCostsNoMirror) {
+    startInLevel(firstLevelWhere([](const LevelConfig& config) { return config.levelHasMirrorCount; }));
+    for (std::size_t tap = 0; tap <= level().introText.size(); ++tap) play->tap(play->toScreen({0.4f, 0}));
+    play->wait(0.7f);
+    EXPECT_NE(zorbelVelocity(), Vec2{});
+    EXPECT_EQ(countingMirrors::countMirr->getTheNumberOfMirrors(), 0);
+}
+
+TEST_F(Launch, AMirrorDrawnJustBeforeItCountsOnce) {
+    startInLevel(firstLevelWhere([](const LevelConfig& config) { return config.levelHasMirrorCount; }));
+    while (level().canClickOnZorbel) tapZorbel();
+    drawMirror({-1, 2}, {1, 2});
+    play->wait(0.7f);
+    EXPECT_EQ(countingMirrors::countMirr->getTheNumberOfMirrors(), 1);
+    EXPECT_FALSE(game().canDraw);
 }
 
 }  // namespace

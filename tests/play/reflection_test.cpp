@@ -62,7 +62,8 @@ TEST(Reflection, MirrorsWhereTheZorbelCameFrom) {
         {"to the thousandth", {0, 0}, {1, 0}, {0, 0}, {0.0024f, 0.0036f}, false, {-0.002f, 0.004f}},
     };
     for (const auto& c : cases)
-        expectNear(reflectedPoint(c.previous, c.center, reflectionFrameAngle(c.from, c.to, c.refracts)), c.reflected, c.what);
+        expectNear(reflectedPoint(c.previous, c.center, reflectionFrameAngle(c.from, c.to, c.refracts)),
+                   c.reflected, c.what);
 }
 
 TEST(Reflection, AlwaysLeadsAwayFromTheSurface) {
@@ -81,7 +82,8 @@ TEST(Reflection, AlwaysLeadsAwayFromTheSurface) {
         {"no aim, at rest", {0, 0}, {0, 0}, {0, 0}, false, {0, 1}},
     };
     for (const auto& c : cases)
-        expectNear(normalized(targetClearOfSurface(c.aim, {{}, c.contact, c.heading}, c.solid)), normalized(c.direction), c.what);
+        expectNear(normalized(targetClearOfSurface(c.aim, {{}, c.contact, c.heading}, c.solid)),
+                   normalized(c.direction), c.what);
 }
 
 }  // namespace

@@ -4,8 +4,16 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "levels/level_catalogue.h"
 
 namespace zorbel {
+
+std::string firstLevelWhere(const std::function<bool(const LevelConfig&)>& test) {
+    for (const LevelEntry& entry : levelCatalogue()) {
+        if (test(entry.config)) return entry.key;
+    }
+    throw std::logic_error("no level passes the test");
+}
 
 Vec2 LevelTest::zorbelVelocity() {
     return zorbel().get<Body>().velocity;

@@ -5,6 +5,9 @@
 
 namespace zorbel {
 
+/// The key of the first level whose configuration passes a test; there must be one.
+std::string firstLevelWhere(const std::function<bool(const LevelConfig&)>& test);
+
 /// A test that plays a level by touch. Points and lengths are world units.
 class LevelTest : public GameTest {
 protected:

@@ -1,0 +1,71 @@
+#include "play/aid_buttons.h"
+#include "play/swipe_trail.h"
+#include "support/level_test.h"
+
+namespace zorbel {
+namespace {
+
+class Aids : public LevelTest {
+protected:
+    /// Past the beginner's prices, and too long to be won by accident.
+    static bool isPlain(const LevelConfig& config) {
+        return config.thisBecomesTheLastLevelPlayed > 10 && config.progressEvent == progress::kReflection &&
+               config.speedUpBy > 0 && !config.levelHasRipple && !config.levelHasBlackHole &&
+               !config.randomFastMirror && !config.lvlHasHexagon;
+    }
+    void launchWith(int diamonds) {
+        launchLevel(firstLevelWhere(isPlain), [=](singleton& save) { save.diamonds = diamonds; });
+    }
+    int zeSpeed() { return play->world().find(tags::kPen)->get<SwipeTrail>().zeSpeed; }
+    void drawOutOfTheWay() {
+        play->step(2);
+        drawMirror({-2.2f, 2.8f}, {-1.8f, 3}, 1);
+    }
+};
+
+TEST_F(Aids, SlowTakesTwoStepsOffKeepsTheCourseAndDoublesItsPrice) {
+    launchWith(100);
+    play->tapItem("slowBtn");
+    EXPECT_TRUE(shows("Cannot slow\nbelow\nspeed 0"));
+    EXPECT_EQ(game().diamonds, 100);
+
+    ASSERT_TRUE(bounce(4));
+    ASSERT_EQ(zeSpeed(), 3);
+    const Vec2 course = normalized(zorbelVelocity());
+    play->tapItem("slowBtn");
+    EXPECT_EQ(zeSpeed(), 1);
+    EXPECT_LT(glm::distance(zorbelVelocity(), course * (level().speedAtLvlStart / 15.0f)), 0.01f);
+    EXPECT_EQ(game().diamonds, 40);
+    EXPECT_TRUE(shows("120"));
+
+    ASSERT_TRUE(bounce(4));
+    play->tapItem("slowBtn");
+    EXPECT_TRUE(shows("Not enough\ndiamonds"));
+    EXPECT_EQ(game().diamonds, 40);
+}
+
+TEST_F(Aids, DeleteRemovesTheMirrorOrSaysWhyNot) {
+    launchWith(149);
+    play->tapItem("garbageBtn");
+    EXPECT_TRUE(shows("No mirror\non the\nscreen"));
+
+    drawOutOfTheWay();
+    play->tapItem("garbageBtn");
+    EXPECT_TRUE(mirror().empty());
+    EXPECT_EQ(game().diamonds, 99);
+
+    drawOutOfTheWay();
+    level().diamondsCollectedThisLevel = 1;
+    play->tapItem("garbageBtn");
+    EXPECT_TRUE(shows("Not enough\ndiamonds\nwhen the\nlevel started"));
+    EXPECT_FALSE(mirror().empty());
+    EXPECT_EQ(game().diamonds, 99);
+}
+
+TEST_F(Aids, TheShopHalvesThePriceOfSlow) {
+    startInLevel(firstLevelWhere(isPlain), [](singleton& save) { save.halfPriceSlow = 0.5f; });
+    EXPECT_EQ(play->world().findComponents<slowBtn>().front()->gimmeCurrentSlowPrice(), 30);
+}
+
+}  // namespace
+}  // namespace zorbel

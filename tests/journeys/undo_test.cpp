@@ -1,0 +1,109 @@
+#include "engine/ui/slider.h"
+#include "play/counters.h"
+#include "play/swipe_trail.h"
+#include "support/level_test.h"
+
+namespace zorbel {
+namespace {
+
+class Undo : public LevelTest {
+protected:
+    /// What an undo brings back.
+    struct Snapshot {
+        Vec2 position, velocity;
+        std::vector<int> counts;
+        float progress;
+    };
+
+    Snapshot snapshot() {
+        const auto& pen = play->world().find(tags::kPen)->get<SwipeTrail>();
+        return {zorbelPosition(),
+                zorbelVelocity(),
+                {game().thisLevelReflections, pen.zeSpeed, game().diamonds, level().gateLife,
+                 level().diamondsCollectedThisLevel,
+                 levelCountsMirrors() ? countingMirrors::countMirr->getTheNumberOfMirrors() : 0,
+                 levelCountsVertices() ? countingVertices::countVertex->getTheNumberOfVertices() : 0},
+                play->world().find(tags::kProgressBar)->get<Slider>().value()};
+    }
+
+    /// Bounces seven times and lets the run fail. Gives the state right after the second bounce.
+    Snapshot failAfterSevenBounces(const std::function<void()>& meanwhile = [] {}) {
+        EXPECT_TRUE(bounce());
+        EXPECT_TRUE(bounceTowards({}));
+        const Snapshot kept = snapshot();
+        EXPECT_TRUE(bounce(4));
+        meanwhile();
+        EXPECT_TRUE(bounce());
+        EXPECT_TRUE(playUntilPanel());
+        play->wait(2);
+        return kept;
+    }
+
+    void watchTheVideo() {
+        ASSERT_TRUE(play->tapItem("replayLast5Btn"));
+        ASSERT_TRUE(play->waitUntil([] { return game().pauseAfterRedoLast5; }, 10));
+    }
+
+    void expectRelaunchFrom(const Snapshot& kept) {
+        const Snapshot restored = snapshot();
+        EXPECT_EQ(restored.counts, kept.counts);
+        EXPECT_NEAR(restored.progress, kept.progress, 0.01);
+        EXPECT_LT(glm::distance(restored.position, kept.position), 0.25f);
+        ASSERT_TRUE(play->waitUntil([] { return !game().pauseAfterRedoLast5; }, 3.7f));
+        EXPECT_EQ(zorbelPosition(), restored.position);
+        EXPECT_GT(glm::dot(normalized(zorbelVelocity()), normalized(kept.velocity)), 0.99f);
+    }
+};
+
+TEST_F(Undo, RestoresTheKeptBounceAndCanBeEarnedAgain) {
+    launchLevel(levelKey(1, 3), [](singleton& save) { save.diamonds = 100; });
+    level().totalProgress = 100;
+    const Snapshot kept = failAfterSevenBounces([&] {
+        play->tapItem("slowBtn");
+        EXPECT_LT(game().diamonds, 100);
+    });
+    watchTheVideo();
+    EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
+    EXPECT_EQ(textOf("countDownText"), "3");
+    EXPECT_FALSE(play->item("slowBtn")->interactable);
+    drawMirror({-2, 2}, {2, 2});
+    EXPECT_TRUE(mirror().empty());
+    expectRelaunchFrom(kept);
+    EXPECT_NEAR(glm::length(zorbelVelocity()), glm::length(kept.velocity), 1e-3);
+
+    const Snapshot keptNext = failAfterSevenBounces();
+    watchTheVideo();
+    expectRelaunchFrom(keptNext);
+}
+
+TEST_F(Undo, IsRightOnEveryKindOfLevel) {
+    for (const auto kind :
+         {&LevelConfig::lvlHasStopWatchObject, &LevelConfig::levelHasMirrorCount,
+          &LevelConfig::levelHasVertexCount, &LevelConfig::levelHasToConsumeMirrors,
+          &LevelConfig::levelHasToConsumeVertex, &LevelConfig::levelHasGate,
+          &LevelConfig::levelNeedsToCollectAllSpawnedDiamonds, &LevelConfig::levelHasComfortZone}) {
+        const std::string key = firstLevelWhere([&](const LevelConfig& config) { return config.*kind; });
+        SCOPED_TRACE(key);
+        launchLevel(key);
+        const Snapshot kept = failAfterSevenBounces();
+        watchTheVideo();
+        expectRelaunchFrom(kept);
+        EXPECT_TRUE(playUntilPanel());
+    }
+}
+
+TEST_F(Undo, AVideoClosedEarlyWithdrawsTheOffer) {
+    launchLevel(levelKey(1, 3));
+    level().totalProgress = 100;
+    failAfterSevenBounces();
+    ASSERT_TRUE(play->tapItem("replayLast5Btn"));
+    play->wait(1);
+    ASSERT_TRUE(play->tapItem("closeAdBtn"));
+    play->wait(2);
+    EXPECT_FALSE(play->item("replayLast5Btn"));
+    EXPECT_TRUE(play->item("retryBtn"));
+    EXPECT_EQ(game().thisLevelReflections, 7);
+}
+
+}  // namespace
+}  // namespace zorbel

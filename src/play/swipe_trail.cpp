@@ -35,11 +35,9 @@ void SwipeTrail::onStart() {
     psForMirrorDrawInterrupted = myCollisionGameObject->child(1).getBelow<ParticleSystem>();
     level().gateInitialLife = level().gateLife;
     ZorbelInitialScale = myCollisionGameObject->transform().localScale;
-    positionOfBallInThePreviousFrame = zorbelPosition();
 }
 
 void SwipeTrail::onFrame() {
-    positionOfBallInThePreviousFrame = zorbelPosition();
     if (paused()) return;
 
     // The Zorbel takes taps from beyond its forbidden circle, and the last one must not cost a mirror.

@@ -90,7 +90,6 @@ private:
     BounceHistory pastZorbel;
     Ref<ParticleSystem> psForMirrorDrawInterrupted;
     Vec3 ZorbelInitialScale;
-    Vec2 positionOfBallInThePreviousFrame;
     /// The taps before the launch were still going on in the last frame.
     bool heWasTappingTheZorbel = true;
     int iShowedMultipleReflectionsTutorial = 0;

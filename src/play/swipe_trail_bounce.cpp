@@ -71,9 +71,11 @@ void SwipeTrail::applySpeedRule() {
 }
 
 Vec2 SwipeTrail::previousPosition() const {
-    // The pull bends the path, so only its last stretch gives the direction.
-    return level().levelHasBlackHoleGravity ? positionOfBallInThePreviousFrame
-                                            : positionOfBallAfterPreviousCollide;
+    if (!level().levelHasBlackHoleGravity) return positionOfBallAfterPreviousCollide;
+    // The pull bends the path, so its tangent stands in for it. The aim sets out from the contact, and a
+    // point only one frame back would send the Zorbel off along the normal however it came in.
+    constexpr float kTangentLength = 2;
+    return zorbelPosition() - normalized(heading) * kTangentLength;
 }
 
 bool SwipeTrail::refracts() const {

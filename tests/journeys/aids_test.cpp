@@ -63,7 +63,8 @@ TEST_F(Aids, DeleteRemovesTheMirrorOrSaysWhyNot) {
 }
 
 TEST_F(Aids, TheShopHalvesThePriceOfSlow) {
-    startInLevel(firstLevelWhere(isPlain), [](singleton& save) { save.halfPriceSlow = 0.5f; });
+    startInLevel(firstLevelWhere(isPlain),
+                 [](singleton& save) { save.findShopItem(items::kHalfSlowPrice)->itemPurchased = true; });
     EXPECT_EQ(play->world().findComponents<slowBtn>().front()->gimmeCurrentSlowPrice(), 30);
 }
 

@@ -57,6 +57,14 @@ TEST_F(Drawing, TheZorbelLeavesAtTheAngleItCameAndTheMirrorIsGone) {
     EXPECT_FALSE(play->world().find(tags::kImpactMark));
 }
 
+TEST_F(Drawing, TheLawOfReflectionAlsoHoldsWhereABlackHolePulls) {
+    launchLevel(firstLevelWhere([](const LevelConfig& config) { return config.levelHasBlackHoleGravity; }));
+    const Vec2 ahead = normalized(zorbelVelocity()), aside = perpendicular(ahead);
+    drawMirror(ahead * 1.2f - (ahead + aside) * 0.5f, ahead * 1.2f + (ahead + aside) * 0.5f);
+    ASSERT_TRUE(play->waitUntil([] { return game().thisLevelReflections == 1; }, 1));
+    EXPECT_GT(glm::dot(normalized(zorbelVelocity()), aside), 0.99f);
+}
+
 TEST_F(Drawing, AStrokeEndsAtTheForbiddenCircleAndNoneStartsInIt) {
     launchAndPark(kFirstLevel);
     drawMirror({0.2f, 0}, {2, 0});

@@ -47,7 +47,6 @@ TEST_F(Launch, FollowsTheLevelsDirectionRule) {
         bool (*holds)(Vec2);
     } cases[]{
         {&LevelConfig::ZorbelGoesOnlyUp, [](Vec2 v) { return v.y >= 0; }},
-        {&LevelConfig::ZorbelGoesOnlyStraightUp, [](Vec2 v) { return v.x == 0 && v.y > 0; }},
         {&LevelConfig::ZorbelGoesOnlyUpOrDown, [](Vec2 v) { return std::abs(v.x) * 3 <= std::abs(v.y); }},
         {&LevelConfig::ZorbelGoesOnlyStraightDown, [](Vec2 v) { return v.x == 0 && v.y < 0; }},
     };

@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 #include "play/counters.h"
 #include "play/swipe_trail.h"
+#include "services/ad_manager.h"
 #include "support/level_test.h"
 
 namespace zorbel {
@@ -14,6 +15,12 @@ protected:
         std::vector<int> counts;
         float progress;
     };
+
+    void launchWithVideo(std::string_view key, const std::function<void(singleton&)>& prepare = {}) {
+        startInLevel(key, prepare);
+        ASSERT_TRUE(play->waitUntil([] { return AdManager::Instance->rewardVideoAdWasLoadedThisLvl; }));
+        launch();
+    }
 
     Snapshot snapshot() {
         const auto& pen = play->world().find(tags::kPen)->get<SwipeTrail>();
@@ -56,7 +63,7 @@ protected:
 };
 
 TEST_F(Undo, RestoresTheKeptBounceAndCanBeEarnedAgain) {
-    launchLevel(levelKey(1, 3), [](singleton& save) { save.diamonds = 100; });
+    launchWithVideo(levelKey(1, 3), [](singleton& save) { save.diamonds = 100; });
     level().totalProgress = 100;
     const Snapshot kept = failAfterSevenBounces([&] {
         play->tapItem("slowBtn");
@@ -84,7 +91,7 @@ TEST_F(Undo, IsRightOnEveryKindOfLevel) {
           &LevelConfig::levelNeedsToCollectAllSpawnedDiamonds, &LevelConfig::levelHasComfortZone}) {
         const std::string key = firstLevelWhere([&](const LevelConfig& config) { return config.*kind; });
         SCOPED_TRACE(key);
-        launchLevel(key);
+        launchWithVideo(key);
         const Snapshot kept = failAfterSevenBounces();
         watchTheVideo();
         expectRelaunchFrom(kept);
@@ -93,7 +100,7 @@ TEST_F(Undo, IsRightOnEveryKindOfLevel) {
 }
 
 TEST_F(Undo, AVideoClosedEarlyWithdrawsTheOffer) {
-    launchLevel(levelKey(1, 3));
+    launchWithVideo(levelKey(1, 3));
     level().totalProgress = 100;
     failAfterSevenBounces();
     ASSERT_TRUE(play->tapItem("replayLast5Btn"));

@@ -130,7 +130,6 @@ TEST_F(WildInput, NeverStallsOrLosesTheZorbel) {
         }
     }
     EXPECT_GT(bounces, 300) << "the input no longer reaches the mirrors";
-    std::cout << bounces << "\n";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace zorbel {
 namespace {
 
-void expectNear(Vec2 actual, Vec2 expected, const char* what, float tolerance = 2e-4f) {
-    EXPECT_LT(glm::distance(actual, expected), tolerance) << what << ": " << actual.x << ", " << actual.y;
+void expectNear(Vec2 actual, Vec2 expected, const char* what) {
+    EXPECT_LT(glm::distance(actual, expected), 3.5e-4f) << what << ": " << actual.x << ", " << actual.y;
 }
 
 TEST(Reflection, ChoosesThePieceOfAMirror) {

@@ -238,8 +238,7 @@ void addUndoOffer(LevelScene& scene) {
     offer.replayLast5Btn = scene.replayLast5Btn;
     offer.mainMenuBtn = scene.retryMainMenuBtn;
     offer.retryBtn = scene.retryBtn;
-    if (scene.replayLast5Btn)
-        scene.replayLast5Btn->get<Button>().bind(offer, &redoLast5Bounces::showRewardVideo);
+    scene.replayLast5Btn->get<Button>().bind(offer, &redoLast5Bounces::showRewardVideo);
 }
 
 }  // namespace

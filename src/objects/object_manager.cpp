@@ -29,7 +29,7 @@ constexpr float kPullStep = 0.5f;
 constexpr float kSecondsPerPullStep = 0.2f;
 
 void hideUnless(bool wanted, const Ref<Node>& overlay) {
-    if (overlay && !wanted) overlay->setActive(false);
+    if (!wanted) overlay->setActive(false);
 }
 
 /// Empty on a level with nothing to count.

@@ -23,7 +23,7 @@ public:
     /// Its edge collider keeps the Zorbel's particles inside the frame.
     Ref<Node> particle_catcher;
 
-    // Tutorial overlays; any of them may be left empty.
+    // Tutorial overlays.
     Ref<Node> firstLevelInstructions, consumeVerticesInstructions, mirrorBetweenRipplesInstructions;
 
     // Backdrops.

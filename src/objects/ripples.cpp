@@ -22,7 +22,7 @@ constexpr int kTutorialShowings = 5;
 void rippleManager::onStart() {
     const std::array corners{game().p1, game().p2, game().p3, game().p4};
     for (std::size_t i = 0; i < corners.size(); ++i) ripplePS[i]->transform().setPosition(corners[i]);
-    if (blueRippleTutorial) blueRippleTutorial->setActive(false);
+    blueRippleTutorial->setActive(false);
 }
 
 void rippleManager::onFrame() {
@@ -37,7 +37,7 @@ void rippleManager::startRipples() {
     soundManager::sound->playBadVibesSFX();
     for (const Ref<ParticleSystem>& ripples : ripplePS) ripples->play();
 
-    if (level().enableBlueRippleTutorial && blueRippleTutorial && !blueRippleTutorial->active() &&
+    if (level().enableBlueRippleTutorial && !blueRippleTutorial->active() &&
         iShowedBlueRippleTutorial < kTutorialShowings) {
         blueRippleTutorial->setActive(true);
         ++iShowedBlueRippleTutorial;

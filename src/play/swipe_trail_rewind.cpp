@@ -14,6 +14,7 @@
 #include "levels/level_state.h"
 #include "objects/black_hole.h"
 #include "objects/diamond_spawner.h"
+#include "objects/spinning_diamond.h"
 #include "objects/stop_watch.h"
 #include "play/aid_buttons.h"
 #include "play/counters.h"
@@ -35,11 +36,6 @@ constexpr std::array<CountdownStep, 4> kCountdown{
 
 bool levelWantsAllDiamonds() {
     return level().levelNeedsToCollectAllSpawnedDiamonds && level().levelHasDiamondSpawner;
-}
-
-bool thisDiamondIsScrolling(std::string_view diamondName) {
-    const std::size_t mark = diamondName.find("_scroll");
-    return mark != std::string_view::npos && mark > 0;
 }
 
 }  // namespace
@@ -65,9 +61,9 @@ zorbelInPast SwipeTrail::captureBounce(Vec2 target) const {
 
     for (const Node* diamond : world().findAll(tags::kDiamond)) {
         // One that is fading out is in the collected count already.
-        if (diamond->get<Collider>().enabled())
-            record.pastDiamond.push_back(
-                {diamond->transform().position(), thisDiamondIsScrolling(diamond->name)});
+        const auto& gem = diamond->get<spinningDiamond>();
+        if (!gem.isCollected())
+            record.pastDiamond.push_back({diamond->transform().position(), gem.isScrolling()});
     }
     return record;
 }

@@ -167,7 +167,7 @@ std::vector<Level> firstLight() {
         // The black hole.
         Level(24, survive(90)).pace(40, 5).blackHole()
             .teaches({kBottomPanel}).noSkip()
-            .say("Is it just me, or does\nthat planet down there\nfeel a bit unstable?")
+            .say("Do you hear that rumble?\nA planet is drifting in,\nand it sounds unstable")
             .say("If it leaves a black hole,\nkeep me out of it. Not even\nI can come back from there")
             .mission("Stay clear of the hole\nfor {target} seconds")
             .tip("Pick a lane beside the\nhole and play me up and\ndown in it")

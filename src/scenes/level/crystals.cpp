@@ -75,6 +75,43 @@ void buildBreakPoint(Node& node) {
     chips.colorOverLife = Gradient::fade({{1, 0}, {0.9f, 0.5f}, {0, 1}});
 }
 
+/// The gate's last hit: it goes up in a flash and a cloud of glints along its length.
+void buildShatter(Node& node) {
+    node.name = "gateShatter";
+    auto& glints = addGlints(node, kRose.outline);
+    glints.playOnEnable = glints.destroysNode = true;
+    glints.loop = false;
+    glints.burst = 60;
+    glints.shape = {.box = {1.4f, 0.3f}};
+    glints.lifetime = {0.6f, 1.4f};
+    glints.speed = {0.5f, 4.5f};
+    glints.drag = 2.4f;
+    glints.size = {0.15f, 0.5f};
+
+    auto& flash = node.add<ParticleSystem>();
+    flash.picture = theme::kGlow;
+    flash.loop = false;
+    flash.burst = 1;
+    flash.lifetime = 0.55f;
+    flash.size = 4.5f;
+    flash.aspect = 0.6f;
+    flash.startColor = kRose.outline;
+    flash.colorOverLife = Gradient::fade({{1, 0}, {0.3f, 0.4f}, {0, 1}});
+}
+
+/// Sets the shatter off when its node goes with the broken gate.
+class ShattersWithGate final : public Script {
+public:
+    explicit ShattersWithGate(Vec2 center) : center_(center) {}
+
+private:
+    void onDestroy() override {
+        if (level().gateLife <= 0) world().spawnAt(buildShatter, center_);
+    }
+
+    Vec2 center_;
+};
+
 /// The faces hang on a marker, and so go when the gate breaks.
 CrystalFacets& addFacets(Node& marker, const CrystalShape& shape, const Palette& palette) {
     const auto build = [&](Node& node) {
@@ -130,6 +167,7 @@ void buildCrystals(LevelScene& scene) {
     crystal.breakPointTemplate = buildBreakPoint;
     crystal.onDrawn = [](const CrystalShape& shape, Node& marker) {
         addFacets(marker, shape, kRose).wear = gateWear;
+        marker.add<ShattersWithGate>((shape.h[1] + shape.h[3]) / 2.0f);
     };
 
     Node& backstop = scene.world.addNode("gateBackstop");

@@ -88,23 +88,13 @@ void addingLevelDiamonds::pay() {
 void addingLevelDiamonds2IntroLvl::onFrame() {
     if (!myTurnToWork) return;
     if (!iPlayedTheConversionAnimation) showGain(reflectionBlocks(game().thisLevelReflections));
-    if (animationIsDone() && !IalreadyAddedTheDiamonds) {
-        pay();
+    if (animationIsDone() && !std::exchange(IalreadyAddedTheDiamonds, true)) {
+        game().addDiamonds(reflectionBlocks(game().thisLevelReflections));
         showBalance();
+        game().Save();
+        log("I saved from the addingLevelDiamonds");
     }
     countDown();
-}
-
-void addingLevelDiamonds2IntroLvl::onDestroy() {
-    // A player who leaves before the animation ends has still earned what it announced.
-    if (iPlayedTheConversionAnimation && !IalreadyAddedTheDiamonds) pay();
-}
-
-void addingLevelDiamonds2IntroLvl::pay() {
-    game().addDiamonds(reflectionBlocks(game().thisLevelReflections));
-    game().Save();
-    log("I saved from the addingLevelDiamonds");
-    IalreadyAddedTheDiamonds = true;
 }
 
 }  // namespace zorbel

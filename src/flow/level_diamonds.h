@@ -61,8 +61,6 @@ public:
 
 private:
     void onFrame() override;
-    void onDestroy() override;
-    void pay();
 };
 
 }  // namespace zorbel

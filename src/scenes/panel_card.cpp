@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/screen.h"
+
 namespace zorbel {
 namespace {
 
 /// Where the card's top edge is: a fraction of its panel, and an offset from there.
 constexpr Vec2 kCardAnchor{0.5f, 0.8f};
 constexpr Vec2 kCardOffset{0, -112};
-/// On a canvas shorter than this the card shrinks. Such screens are tablets, whose units are large.
-constexpr float kFullSizeCanvasHeight = 1130;
+/// The height of the tallest card with its offer, and the share of the canvas's height that it may take.
+constexpr float kTallestCard = 660;
+constexpr float kRoomForCard = 0.48f;
 
 constexpr float kCardWidth = 600;
 constexpr float kMedallionSize = 84;
@@ -63,6 +66,13 @@ private:
     PanelCard card_;
 };
 
+/// A card shrinks to fit a short screen, such as a tablet's, as far as its buttons stay a finger tall.
+float cardScale(const UiCanvas& canvas) {
+    const float unitsPerDp = canvas.world().platform().screen->dpi / 160 / canvas.scaleFactor();
+    const float smallest = 44 * unitsPerDp / theme::kTouchSize;
+    return std::min(1.0f, std::max(smallest, canvas.height() * kRoomForCard / kTallestCard));
+}
+
 void addMedallion(Node& card, const PanelLook& look) {
     Box& disc = addBox(card, "medallion",
                        {.fill = mix(theme::kSpace, look.accent, 0.3f),
@@ -110,8 +120,7 @@ PanelCard addPanelCard(Node& panel, const PanelLook& look) {
 
     Node& card = addBox(panel, "card", theme::kPanel).node();
     rectOf(card).place(kCardAnchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
-    card.transform().localScale *=
-        std::min(1.0f, panel.findAbove<UiCanvas>()->height() / kFullSizeCanvasHeight);
+    card.transform().localScale *= cardScale(*panel.findAbove<UiCanvas>());
     addMedallion(card, look);
 
     Node& header = addElement(card, "header");
@@ -120,7 +129,7 @@ PanelCard addPanelCard(Node& panel, const PanelLook& look) {
                           .note = addText(card, "note", "", {.size = 28}, theme::kGold),
                           .buttons = addElement(card, "buttons"),
                           .footer = addElement(card, "footer")};
-    parts.title.style.size = 42;
+    parts.title.style.size = 40;
     rectOf(parts.title).place(align::kTop, {0, -60}, {kCardWidth - 48, 64});
     rectOf(parts.note).dock(align::kTop, {}, {kCardWidth - 48, kNoteHeight});
     rectOf(parts.buttons).place(align::kTop, {}, {});

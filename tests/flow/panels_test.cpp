@@ -1,6 +1,7 @@
 #include "flow/progress_bar.h"
 #include "host/local/local_services.h"
 #include "support/flow_test.h"
+#include "support/service_calls.h"
 
 namespace zorbel {
 namespace {
@@ -49,6 +50,26 @@ TEST_F(Panels, LeavingAtOnceStillPaysAndWaitsForTheDark) {
             EXPECT_GT(play->world().time.now() - pressed, 1.2f);
             EXPECT_EQ(game().diamonds, 1);
         }
+    }
+}
+
+TEST_F(Panels, OnlyLeavingACompletedLevelGivesAnInterstitialItsChance) {
+    const struct {
+        bool completed;
+        const char* wayOut;
+        std::size_t shown;
+    } cases[] = {{true, "nextLvlBtn", 1}, {true, "mainMenuBtn", 1}, {false, "mainMenuBtn", 0}};
+    for (const auto& c : cases) {
+        launchLevel(levelKey(1, 2));
+        level().lvlInterstitialProbability = 1;
+        c.completed ? fillBar() : lose();
+        const Ref<LvlVarHolder> left = level();
+        press(c.wayOut);
+        EXPECT_TRUE(play->waitUntil([&] {
+            play->tapItem("closeAdBtn");
+            return !left;
+        }));
+        EXPECT_EQ(ServiceCalls{*play}.count("showInterstitial"), c.shown) << c.wayOut;
     }
 }
 

@@ -86,7 +86,7 @@ void buildReadouts(LevelScene& scene, Node& band) {
 Slider& addProgressSlider(Node& band) {
     Node& node = addElement(band, "progressSlider");
     node.setTag(tags::kProgressBar);
-    UiRect& track = rectOf(addBox(node, "track", kTrack)).place(align::kLeft, {0, 5}, {0, kBarHeight});
+    UiRect& track = rectOf(addBox(node, "track", kTrack)).place(align::kLeft, {0, 3}, {0, kBarHeight});
     track.anchorMax.x = 1;
     Box& fill = addBox(track.node(), "fill", kFill);
 

@@ -1,6 +1,6 @@
 #include "play/undo_offer.h"
 
-#include "engine/ui/ui_rect.h"
+#include "flow/retry_panel.h"
 #include "play/swipe_trail.h"
 #include "services/ad_manager.h"
 #include "state/singleton.h"
@@ -38,8 +38,7 @@ void redoLast5Bounces::onFrame() {
 Routine redoLast5Bounces::rearrangeRetryPanelWithoutRedo5() {
     replayLast5Btn->setActive(false);
     co_await seconds(0.8f);
-    mainMenuBtn->get<UiRect>().anchoredPosition = {-3.814697f, 25.5f};
-    retryBtn->get<UiRect>().anchoredPosition = {0, -70};
+    RetryButtons{mainMenuBtn, replayLast5Btn, retryBtn}.arrange(false);
 }
 
 }  // namespace zorbel

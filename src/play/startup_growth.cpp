@@ -26,6 +26,7 @@ void startupScale2IntroLvl::applyScale(Vec3 scale) {
 }
 
 void startupScale::onStart() {
+    drawTheInnerPS();
     if (soundManager::sound) soundManager::sound->switchToFadingOutMainMenuMusic();
 }
 

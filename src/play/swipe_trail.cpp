@@ -72,7 +72,7 @@ void SwipeTrail::finishIfOutOfTheBox() {
 }
 
 void SwipeTrail::onVertexAdded(Node& marker) {
-    if (nextBounceIsFast()) marker.get<Sprite>().color = kFastGreen;
+    if (nextBounceIsFast()) marker.get<ParticleSystem>().startColor = marker.get<Sprite>().color = kFastGreen;
     if (!levelCountsVertices()) return;
     countingVertices::countVertex->add1Vertex();
     reportConsumedVertices();

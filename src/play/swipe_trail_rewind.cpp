@@ -125,7 +125,6 @@ void SwipeTrail::putZorbelBack(const zorbelInPast& record) {
 
     redoLast5Arrow->get<UiRect>().setScreenPosition(Camera::main(world()).worldToScreen(record.position));
     redoLast5Arrow->transform().setRotation(angleOf(record.dirToReflect - record.position));
-    countDownText->transform().setRotation(0);
 }
 
 void SwipeTrail::restoreScore(const zorbelInPast& record) {

@@ -41,10 +41,23 @@ protected:
         return edges;
     }
 
+    /// A Zorbel that flew into a mirror must not go on through the place where that stood.
+    void expectRebound(const std::vector<Edge>& mirrors, Vec2 heading) {
+        std::vector<Vec2> gaps;
+        for (const auto& [from, to] : mirrors) {
+            const Vec2 gap = zorbelPosition() - nearestOnSegment(zorbelPosition(), from, to);
+            if (glm::length(gap) < 0.19f) gaps.push_back(gap);
+        }
+        // A mirror drawn over the Zorbel, or one that touches it on two sides, has no one outer side.
+        if (gaps.size() != 1 || glm::length(gaps[0]) < 0.15f || glm::dot(heading, gaps[0]) >= 0) return;
+        EXPECT_GT(glm::dot(normalized(zorbelVelocity()), normalized(gaps[0])), -0.05f)
+            << "it went on through a mirror";
+    }
+
     void frame() {
         if (!running()) return;
         const auto mirrors = edgesTagged({tags::kSegment});
-        const Vec2 before = zorbelPosition();
+        const Vec2 before = zorbelPosition(), heading = zorbelVelocity();
         const int bounces = game().handDrawnReflections;
         const float seconds =
             std::array{1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 144.0f, 1 / 30.0f, 0.1f}[dice.integer(0, 6)];
@@ -65,7 +78,8 @@ protected:
                 << "it is in a crystal";
             ASSERT_FALSE(seconds < 0.02f && cross(edge, {before, now})) << "it passed through a crystal";
         }
-        if (game().handDrawnReflections > bounces || seconds > 0.02f) return;
+        if (seconds > 0.02f) return;
+        if (game().handDrawnReflections > bounces) return expectRebound(mirrors, heading);
         for (const Edge& edge : mirrors)
             ASSERT_FALSE(cross(edge, {before, now})) << "it passed through a mirror";
     }

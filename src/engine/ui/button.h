@@ -13,6 +13,8 @@ public:
     std::function<void()> onClick;
     /// A button that is not interactable still takes presses, and does nothing with them.
     bool interactable = true;
+    /// Presses count over at least this height, in its own units, however flat it is drawn.
+    float leastPressHeight = 0;
 
     /// These multiply the graphics of its own node.
     Color normalColor;

@@ -74,7 +74,10 @@ bool takesPresses(const Node& node) {
 Node* topmostAt(Node& node, Vec2 pixel) {
     const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
     if (!rect) return nullptr;
-    const Rect bounds = rect->screenRect();
+    Rect reach = rect->localRect();
+    if (const auto* button = node.find<Button>(); button && reach.size.y < button->leastPressHeight)
+        reach = Rect::around(reach.center(), {reach.size.x, button->leastPressHeight});
+    const Rect bounds = rect->toScreen().bounds(reach);
     const bool inside = !bounds.empty() && bounds.contains(pixel);
     if (rect->clipsChildren && !inside) return nullptr;
 

@@ -28,9 +28,10 @@ Aid& addAid(Node& band, std::string_view name, float x, void (Aid::*pressed)()) 
     auto& aid = node.add<Aid>();
     auto& button = node.add<Button>();
     button.bind(aid, pressed);
+    button.leastPressHeight = theme::kTouchSize;
 
     aid.displayedPrice = addText(node, "price", "", kPriceText);
-    span(*aid.displayedPrice, 0.5f, 0.76f, 1);
+    span(*aid.displayedPrice, 0.53f, 0.76f, 1);
     aid.diamondSymbol = addImage(node, "diamond", theme::kDiamond);
     span(*aid.diamondSymbol, 0.775f, 0.925f, 1);
 
@@ -45,7 +46,7 @@ Aid& addAid(Node& band, std::string_view name, float x, void (Aid::*pressed)()) 
 
 void buildAids(LevelScene& scene) {
     Node& slow = addAid(*scene.bottomPanel, "slowBtn", kSlowButtonX, &slowBtn::slowBtnPressed).node();
-    span(addText(slow, "label", "SLOW", kLabelText, theme::kCyan), 0.08f, 0.5f, 1);
+    span(addText(slow, "label", "SLOW", kLabelText, theme::kCyan), 0.08f, 0.48f, 1);
     scene.slowButton = slow;
 
     Node& garbage =

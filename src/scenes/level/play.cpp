@@ -76,13 +76,14 @@ void buildReflectionFeedback(Node& node) {
     node.add<Animator>().addState("Fade", 1).track(opacityOf(node), {{0.3f, 1}, {1, 0}});
 }
 
-/// The arrow turns about the Zorbel, and carries the countdown, upright, on the side away from it.
-void buildUndoArrow(Node& layer, SwipeTrail& mirrors) {
+/// The arrow turns about the Zorbel. The count has a place of its own, which is on the screen wherever that
+/// is.
+void buildUndoCountdown(Node& layer, SwipeTrail& mirrors) {
     Image& arrow = addImage(layer, "redoLast5Arrow", "undo_arrow", theme::kGold);
-    rectOf(arrow).place(align::kCenter, {}, {200, 60}).pivot = align::kLeft;
-    Text& count = addText(arrow.node(), "countDownText", "",
-                          {.size = 64, .font = Font::Bold, .overflow = Overflow::Spill});
-    rectOf(count).place(align::kRight, {52, 0}, {120, 80});
+    rectOf(arrow).place(align::kCenter, {}, {250, 75}).pivot = align::kLeft;
+    Text& count =
+        addText(layer, "countDownText", "", {.size = 110, .font = Font::Bold}, theme::kInk.withAlpha(0.9f));
+    rectOf(count).place({0.5f, 0.74f}, {}, {400, 140});
     count.outlined = true;
     count.outlineColor = theme::kSpace;
     mirrors.redoLast5Arrow = arrow.node();
@@ -94,7 +95,7 @@ void buildPen(LevelScene& scene) {
     equipPen(mirrors);
     mirrors.myFeedbackReflection = buildReflectionFeedback;
     mirrors.squareGateTexture = "shard_crystal";
-    buildUndoArrow(*scene.hintLayer, mirrors);
+    buildUndoCountdown(*scene.hintLayer, mirrors);
 }
 
 void buildFrame(Node& edges) {
@@ -123,15 +124,15 @@ void buildFastSign(Node& node) {
 
     auto& animator = node.add<Animator>();
     animator.addState("Enter", 0.22f)
-        .track(glow, {{0, 0}, {0.22f, 0.8f}})
+        .track(glow, {{0, 0}, {0.22f, 1}})
         .track(xOf(node), {{0, -1.2f}, {0.22f, 0, Ease::Out}})
         .then("Throb");
     animator.addState("Throb", 0.6f)
-        .track(glow, {{0, 0.8f}, {0.3f, 0.45f, Ease::InOut}, {0.6f, 0.8f, Ease::InOut}})
+        .track(glow, {{0, 1}, {0.3f, 0.6f, Ease::InOut}, {0.6f, 1, Ease::InOut}})
         .loop()
         .when(kFadeOut, "Leave");
     animator.addState("Leave", 0.18f)
-        .track(glow, {{0, 0.6f}, {0.18f, 0}})
+        .track(glow, {{0, 0.8f}, {0.18f, 0}})
         .track(xOf(node), {{0, 0}, {0.18f, 1.2f, Ease::In}})
         .then(states::kIdle);
     animator.addState(states::kIdle);

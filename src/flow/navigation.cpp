@@ -28,6 +28,11 @@ void SceneExit::leave() {
     fader->get<SceneFader>().fadeOut();
 }
 
+void SceneExit::onStart() {
+    // The menu clears it when its fade-in ends, which a quick tap to start cuts short.
+    game().quitButtonWasPressedInPausePanel = false;
+}
+
 void SceneExit::onFrame() {
     if (!imLoadingNextLevel || !fader->get<SceneFader>().hasFadedOut()) return;
     imLoadingNextLevel = false;

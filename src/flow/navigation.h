@@ -23,6 +23,7 @@ protected:
     void leave();
 
 private:
+    void onStart() override;
     void onFrame() override;
     /// Runs in the dark, just before the load.
     virtual void beforeLoading() {}

@@ -152,6 +152,13 @@ TEST_F(LevelJourney, APauseFreezesTheRunAndEveryWayOutEndsIt) {
         EXPECT_EQ(play->world().time.scale, 1) << wayOut;
     }
     EXPECT_EQ(play->world().sceneName(), scenes::kMainMenu);
+
+    // Straight back in, before the menu has faded in: the back key still pauses.
+    play->loadLevel(kFirstLevel);
+    play->step(2);
+    play->back();
+    play->step();
+    EXPECT_TRUE(shows("Paused"));
 }
 
 TEST_F(LevelJourney, OnlyAVideoWatchedToItsEndPays) {

@@ -1,6 +1,6 @@
 #include "scenes/tap_invitation.h"
 
-#include "flow/tap_cue.h"
+#include "flow/cue.h"
 #include "scenes/demonstration.h"
 #include "scenes/widgets.h"
 
@@ -10,19 +10,12 @@ namespace {
 constexpr float kRoundSeconds = 2.2f;
 constexpr TextStyle kCaptionText{.size = 32, .font = Font::Bold, .tracking = 0.12f};
 
-void addCue(Node& node, std::function<bool()> awaitsATap, float patience) {
-    node.opacity = 0;
-    auto& cue = node.add<TapCue>();
-    cue.awaitsATap = std::move(awaitsATap);
-    cue.patience = patience;
-}
-
 }  // namespace
 
 void addTapRings(Node& parent, float radius, bool pointing, std::function<bool()> awaitsATap,
                  float patience) {
     Node& rings = parent.addChild("tapRings");
-    addCue(rings, std::move(awaitsATap), patience);
+    rings.add<Cue>(std::move(awaitsATap), patience);
 
     Demonstration tap{rings, kRoundSeconds};
     for (const float begins : {0.55f, 0.9f})
@@ -35,7 +28,7 @@ void addTapRings(Node& parent, float radius, bool pointing, std::function<bool()
 void addTapCaption(Node& screen, float height, std::function<bool()> awaitsATap, float patience) {
     Node& caption = addText(screen, "tapCaption", "tap me", kCaptionText, theme::kCyan).node();
     rectOf(caption).place(anchorAtHeight(height), {}, {300, 44});
-    addCue(caption, std::move(awaitsATap), patience);
+    caption.add<Cue>(std::move(awaitsATap), patience);
 }
 
 }  // namespace zorbel

@@ -108,10 +108,11 @@ TEST_F(Tutorials, TheHintTakesNoSwipeClearsOverTheZorbelAndReturnsToItsPlace) {
 TEST_F(Tutorials, TheWaitingZorbelInvitesTapsUntilTheLaunch) {
     startInLevel(kFirstLevel);
     EXPECT_TRUE(visible(nodeNamed("tapRings")));
-    EXPECT_TRUE(play->waitUntil([&] { return showing("tapCaption"); }, 2));
+    EXPECT_TRUE(play->waitUntil([&] { return showing("tapCaption"); }, 3));
     tapUntilLeft(0);
     EXPECT_FALSE(showing("tapCaption"));
-    EXPECT_TRUE(play->waitUntil([&] { return showing("tapCaption"); }, 3));
+    EXPECT_TRUE(play->waitUntil([&] { return showing("tapCaption"); }, 6));
+    EXPECT_EQ(textOf("missionText"), level().introText.back().text) << "it lets the Zorbel finish";
     launch();
     EXPECT_FALSE(visible(nodeNamed("tapRings")) || showing("tapCaption"));
 }

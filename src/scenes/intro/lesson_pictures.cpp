@@ -25,14 +25,14 @@ void showABounce(Node& course, Node& stage) {
 
 /// While one mirror stands, a second comes to nothing.
 void showOneAtATime(Node& stage) {
-    constexpr Stroke kFirst{{-1.7f, -1.1f}, {-0.5f, -1.9f}, 0.8f, 1.5f};
-    constexpr Stroke kSecond{{0.4f, -1.9f}, {1.6f, -1.1f}, 2.3f, 3};
+    constexpr Stroke kFirst{{-1.5f, -1.2f}, {-0.4f, -1.9f}, 0.8f, 1.5f};
+    constexpr Stroke kSecond{{1.3f, -1.3f}, {0.3f, -1.9f}, 2.3f, 3};
     Demonstration play{stage, kPlaySeconds};
     play.hand({kFirst, kSecond});
     play.mirror(kFirst, kCurtain);
-    play.sign("tutor_yes", {-0.75f, -1.0f}, 0.46f, kFirst.ends + 0.1f, kCurtain + 0.5f);
+    play.sign("tutor_yes", {-0.65f, -1.0f}, 0.46f, kFirst.ends + 0.1f, kCurtain + 0.5f);
     play.mirror(kSecond, kSecond.ends + 0.5f, theme::kCoral);
-    play.sign("tutor_no", {0.65f, -1.0f}, 0.46f, kSecond.ends - 0.2f, kCurtain + 0.5f);
+    play.sign("tutor_no", {0.55f, -1.0f}, 0.46f, kSecond.ends - 0.2f, kCurtain + 0.5f);
 }
 
 /// A stroke that runs into the Zorbel is refused, and one further off stands.

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/line.h"
 #include "flow/complete_panel.h"
+#include "flow/cue.h"
 #include "flow/dimmer.h"
 #include "flow/intro_lessons.h"
 #include "flow/level_diamonds.h"
@@ -22,18 +23,19 @@
 #include "scenes/space.h"
 #include "scenes/tuning.h"
 #include "scenes/zorbel_look.h"
-#include "state/names.h"
+#include "state/singleton.h"
 
 namespace zorbel {
 namespace {
 
 constexpr TextStyle kLessonText{.size = 42, .font = Font::Bold};
+constexpr TextStyle kCoachingText{.size = 30, .font = Font::Bold};
 constexpr TextStyle kHeadingText{.size = 40, .font = Font::Bold, .tracking = 0.16f};
 
 // Heights in the world. The frame runs from -3.5 to 4.
 constexpr float kScoreHeight = 4.35f;
-constexpr float kLessonHeight = 2.2f;
-constexpr float kGoalHeight = -4.2f;
+constexpr float kLessonHeight = 2.9f;
+constexpr float kCoachingHeight = -4.2f;
 
 /// The scene's objects, in the order in which their hooks run, and then its interface from back to front.
 struct SecondIntro {
@@ -99,18 +101,26 @@ void buildLessons(SecondIntro& scene) {
     addLessonPictures(lessons);
 }
 
-/// What appears at the launch: the readouts above the frame, and the player's task below it.
+/// The readouts above the frame, which appear at the launch.
 void buildScore(SecondIntro& scene) {
     rectOf(scene.scoreBand).place(anchorAtHeight(kScoreHeight), {}, {theme::kCanvasWidth, 56});
     scene.scorePanel.add<Animator>()
         .addState("Show", 0.4f)
         .track(opacityOf(scene.scorePanel), {{0, 0}, {0.4f, 1}});
+}
 
-    const float unit = rectOf(scene.canvas).height() * (anchorAtHeight(1) - anchorAtHeight(0)).y;
-    Text& goal =
-        addText(scene.scorePanel, "goal", "Your turn! Swipe a mirror in my way.\nBounce me at least twice",
-                {.size = 30, .font = Font::Bold}, theme::kCyan);
-    rectOf(goal).place(align::kCenter, {0, (kGoalHeight - kScoreHeight) * unit}, {680, 80});
+/// While the Zorbel flies, a line below the frame sets the player's task, and then praises it done.
+void buildCoaching(SecondIntro& scene) {
+    const auto addLine = [&](std::string_view name, std::string_view text, Color color, bool passed) {
+        Node& line = addText(scene.captions, name, text, kCoachingText, color).node();
+        rectOf(line).place(anchorAtHeight(kCoachingHeight), {}, {680, 80});
+        const auto isDue = [passed, body = Ref<Body>{scene.zorbel.get<Body>()}] {
+            return body->velocity != Vec2{} && (game().thisLevelReflections > 1) == passed;
+        };
+        line.add<Cue>(isDue, 0.2f);
+    };
+    addLine("task", "Your turn! Swipe a mirror in my way.\nBounce me at least twice", theme::kCyan, false);
+    addLine("praise", "Well done! Now keep me here\nfor as long as you can", theme::kGold, true);
 }
 
 void buildPen(SecondIntro& scene) {
@@ -200,6 +210,7 @@ void buildSecondIntroScene(World& world) {
     buildZorbel(scene);
     buildLessons(scene);
     buildScore(scene);
+    buildCoaching(scene);
     buildPen(scene);
     screenEdges2IntroLvl& edges = buildEdges(scene);
 

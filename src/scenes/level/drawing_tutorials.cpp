@@ -57,7 +57,7 @@ void addFirstLevelTutorial(Node& overlay, const DrawingTutorial& tutorial) {
 
 void addConsumeVerticesTutorial(Node& overlay, const DrawingTutorial& tutorial) {
     constexpr Stroke kShort{{-0.3f, -1.1f}, {0.3f, -1.1f}, 0.5f, 0.9f};
-    constexpr Stroke kLong{{-1.8f, -2}, {1.8f, -2}, 1.8f, 3.1f};
+    constexpr Stroke kLong{{1.35f, -2}, {-1.65f, -2}, 1.8f, 3.1f};
     auto [scenery, pointer] = addCast(overlay, tutorial, 5);
     pointer.hand({kShort, kLong});
     scenery.mirror(kShort, 1.3f);

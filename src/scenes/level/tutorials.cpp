@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/twin_rect.h"
-#include "flow/tap_cue.h"
+#include "flow/cue.h"
 #include "flow/tutorials.h"
 #include "levels/level_state.h"
 #include "play/launch_tutorials.h"
@@ -136,9 +136,9 @@ Node& addAidBubble(LevelScene& scene, Node& band, std::string_view name, float x
 }
 
 /// The first tap sends it away early, since the mission text needs its place.
-void addAnnouncer(Node& hints) {
+Node& addAnnouncer(Node& hints) {
     Node& layer = addElement(hints, "beforeFirstTap");
-    layer.add<TapCue>().awaitsATap = [] { return level().clicksOnZorbel == 0; };
+    layer.add<Cue>([] { return level().clicksOnZorbel == 0; });
     Text& text =
         addText(layer, "levelAnnouncer", "", {.size = 68, .font = Font::Bold, .overflow = Overflow::Spill});
     Node& banner = text.node();
@@ -159,18 +159,19 @@ void addAnnouncer(Node& hints) {
         .then(states::kIdle);
     animator.addState(states::kIdle);
     animator.setEnabled(false);
-    banner.add<levelAnnouncer>();
+    return banner.add<levelAnnouncer>().node();
 }
 
-/// Rings show for as long as taps lead on. Words join them when the player hesitates.
-void inviteTaps(LevelScene& scene) {
+/// Rings show for as long as taps lead on. Words join them when there is nothing new to read.
+void inviteTaps(LevelScene& scene, Ref<Node> announcer) {
     const auto awaitsATap = [] { return level().canClickOnZorbel && !level().thereIsAPanelOnTheScreen(); };
     addTapRings(scene.world.addNode("invitation"), tuning::kZorbelRadius * tuning::kZorbelPlayScale, false,
                 awaitsATap, 0.8f);
-    const auto hesitates = [awaitsATap, taps = 0]() mutable {
-        return std::exchange(taps, level().clicksOnZorbel) == level().clicksOnZorbel && awaitsATap();
+    const auto allIsSaid = [=, mission = scene.missionText, said = std::pair<int, std::size_t>{}]() mutable {
+        const auto before = std::exchange(said, {level().clicksOnZorbel, mission->text.size()});
+        return said == before && !announcer->active() && awaitsATap();
     };
-    addTapCaption(*scene.hintLayer, 0.85f, hesitates, 3);
+    addTapCaption(*scene.hintLayer, 0.85f, allIsSaid, 1);
 }
 
 }  // namespace
@@ -192,8 +193,7 @@ void buildTutorials(LevelScene& scene) {
     scene.slowBubble = addAidBubble(scene, band, "slowTutorial", kSlowButtonX, kSlowSymbol);
     scene.garbageBubble = addAidBubble(scene, band, "garbageTutorial", kDeleteButtonX, kDeleteSymbol);
 
-    addAnnouncer(*scene.hintLayer);
-    inviteTaps(scene);
+    inviteTaps(scene, addAnnouncer(*scene.hintLayer));
 }
 
 }  // namespace zorbel

@@ -1,4 +1,4 @@
-#include "flow/tap_cue.h"
+#include "flow/cue.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@ constexpr float kFadeOutSeconds = 0.2f;
 
 }  // namespace
 
-void TapCue::onFrame() {
-    waited_ = awaitsATap() ? waited_ + frameTime() : 0;
-    const float change = waited_ > patience ? frameTime() / kFadeInSeconds : -frameTime() / kFadeOutSeconds;
+void Cue::onFrame() {
+    waited_ = isDue_() ? waited_ + frameTime() : 0;
+    const float change = waited_ > patience_ ? frameTime() / kFadeInSeconds : -frameTime() / kFadeOutSeconds;
     node().opacity = std::clamp(node().opacity + change, 0.0f, 1.0f);
 }
 

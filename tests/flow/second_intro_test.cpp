@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/line.h"
 #include "flow/intro_lessons.h"
+#include "play/intro_launcher.h"
 #include "play/swipe_trail_intro.h"
 #include "scenes/scenes.h"
 #include "support/intro_test.h"
@@ -86,6 +87,35 @@ TEST_F(SecondIntro, BouncesSpeedItUpAndArePaidOnceInDiamonds) {
     start();
     EXPECT_EQ(play->world().sceneName(), scenes::kMainMenu);
     EXPECT_EQ(game().diamonds, 2);
+}
+
+TEST_F(SecondIntro, ATapOrAStrokeOnTheZorbelCostsNothingAndOneMirrorStandsInsideTheFrame) {
+    ASSERT_TRUE(launches());
+    play->tap(play->toScreen({-1, -1}));
+    drawMirror(zorbelPosition(), {-2, 0});
+    EXPECT_TRUE(mirror().empty());
+
+    drawMirror({0, -2}, {0, -4.5f}, 5);
+    const std::vector<Vec2> first = mirror();
+    ASSERT_GT(first.size(), 1u);
+    EXPECT_GT(first.back().y, game().p1.y);
+    drawMirror({-2, 1}, {-1, 1});
+    EXPECT_EQ(mirror(), first);
+}
+
+TEST_F(SecondIntro, ItsGrowthBringsASmallZorbelToSizeAndWaitsOutAPause) {
+    loadAs(scenes::kSecondIntro, [this](World& world) {
+        buildSecondIntroScene(world);
+        zorbel().get<ball_start2IntroLvl>().setEnabled(false);
+        zorbel().transform().localScale = {};
+    });
+    play->step(560, 0.016f);
+    nodeNamed("pausePanel").setActive(true);
+    play->wait(3);
+    EXPECT_LT(zorbelScale(), 0.29f);
+    nodeNamed("pausePanel").setActive(false);
+    play->step(12, 0.016f);
+    EXPECT_EQ(zorbel().transform().localScale, Vec3(0.3f, 0.3f, 0.1f));
 }
 
 TEST_F(SecondIntro, ItsSlowDownTakesWholeStepsForAWholePrice) {

@@ -39,7 +39,7 @@ TEST_F(Tutorials, TheAnnouncerNamesTheLevelAndLeaves) {
     }
 }
 
-TEST_F(Tutorials, EachShowsAtItsTapClearOfTheZorbelAndTheMissionAndLeaves) {
+TEST_F(Tutorials, EachShowsAtItsTapBelowTheZorbelAndLeaves) {
     const struct {
         int level, textsLeft;
         const char* overlay;

@@ -22,6 +22,8 @@ protected:
     void startInLevel(std::string_view key, const std::function<void(singleton&)>& prepare = {});
     void quit() { play.reset(); }
 
+    /// The first node of that name that is not about to be removed; it must exist.
+    Node& nodeNamed(std::string_view name);
     /// How many lines of this run's log contain a text.
     int logged(std::string_view text);
 

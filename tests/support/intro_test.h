@@ -14,13 +14,6 @@ protected:
     }
 
     float zorbelScale() { return zorbel().transform().localScale.x; }
-    /// The first node of that name, shown or not, which must exist.
-    Node& nodeNamed(std::string_view name) {
-        for (Component* component : play->world().findComponents<Component>()) {
-            if (component->node().name == name) return component->node();
-        }
-        throw std::runtime_error("no node is named " + std::string{name});
-    }
 
     // Each plays until something has happened, and is false if it does not.
     bool reaches(std::string_view scene) {

@@ -38,13 +38,6 @@ std::string MenuTest::textOf(std::string_view name) {
     return item ? item->text : "(hidden)";
 }
 
-Node& MenuTest::nodeNamed(std::string_view name) {
-    for (const Component* component : play->world().findComponents<Component>()) {
-        if (component->node().name == name && !component->node().doomed()) return component->node();
-    }
-    throw std::runtime_error("There is no node named " + std::string{name});
-}
-
 std::string MenuTest::levelStarted() {
     const bool loaded = play->waitUntil([&] { return play->world().sceneName() == scenes::kLevel; }, 1.5f);
     return loaded ? game().theLevel : "(none)";

@@ -21,8 +21,6 @@ protected:
     bool shows(std::string_view name) { return play->item(name).has_value(); }
     /// The text of the topmost element of that name, or "(hidden)".
     std::string textOf(std::string_view name);
-    /// The first node of that name that is not about to be removed; it must exist.
-    Node& nodeNamed(std::string_view name);
     /// Plays until the level scene is there, and gives its level's key; "(none)" if it does not come.
     std::string levelStarted();
 };

@@ -1,3 +1,5 @@
+#include "engine/physics/body.h"
+#include "engine/physics/point_effector.h"
 #include "engine/ui/slider.h"
 #include "play/counters.h"
 #include "play/swipe_trail.h"
@@ -18,6 +20,8 @@ protected:
 
     void launchWithVideo(std::string_view key, const std::function<void(singleton&)>& prepare = {}) {
         startInLevel(key, prepare);
+        // The wait also outlasts the shake of an exploding planet, which would throw the swipes off.
+        for (std::size_t text = 0; text < level().introText.size(); ++text) tapZorbel();
         ASSERT_TRUE(play->waitUntil([] { return AdManager::Instance->rewardVideoAdWasLoadedThisLvl; }));
         launch();
     }
@@ -97,6 +101,32 @@ TEST_F(Undo, IsRightOnEveryKindOfLevel) {
         expectRelaunchFrom(kept);
         EXPECT_TRUE(playUntilPanel());
     }
+}
+
+TEST_F(Undo, BringsASwallowedZorbelBackAtItsFullSize) {
+    launchWithVideo(
+        firstLevelWhere([](const LevelConfig& config) { return config.levelHasBlackHoleGravity; }));
+    const Vec3 scale = zorbel().transform().localScale;
+    const auto& pull = *play->world().findComponents<PointEffector>().front();
+    const Vec2 hole = pull.transform().position();
+    const auto fallIn = [&] {
+        zorbel().transform().setPosition(hole + Vec2{0, 1.2f});
+        zorbel().get<Body>().velocity = {0, -2};
+        ASSERT_TRUE(playUntilPanel());
+        EXPECT_TRUE(level().playerHitTheBlackHole);
+        EXPECT_LT(zorbel().transform().localScale.x, scale.x / 10);
+    };
+    zorbel().transform().setPosition(Vec2{0, 1.6f});  // clear of the hole
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(bounceTowards(zorbelPosition() - zorbelVelocity()));
+    fallIn();
+    play->wait(2);
+
+    watchTheVideo();
+    EXPECT_EQ(zorbel().transform().localScale, scale);
+    EXPECT_FALSE(level().playerHitTheBlackHole);
+    play->wait(3.6f);
+    EXPECT_LT(pull.forceAt(hole + Vec2{0, 1}).y, 0);
+    fallIn();
 }
 
 TEST_F(Undo, AVideoClosedEarlyWithdrawsTheOffer) {

@@ -102,7 +102,8 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
         swallow.restart();
         swallow.setBool(kPlayBlackHoleAnim, true);
         swallow.setEnabled(true);
-        while (!swallow.inState(kBlackHoleAteIt)) {
+        // A pause in the swallow's last frame would pass for the panel that ends the run.
+        while (!swallow.inState(kBlackHoleAteIt) || world().time.scale == 0) {
             const Vec2 here = zorbel.transform().position(), center = myBlackHole->transform().position();
             zorbel.transform().setPosition(glm::mix(here, center, kSinkRate * frameTime()));
             co_await nextFrame();

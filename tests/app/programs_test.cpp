@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace zorbel {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/script.h"
+#include "harness/temp_folder.h"
 #include "host/headless/headless_host.h"
-#include "support/temp_folder.h"
 
 namespace zorbel {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
+#include "harness/temp_folder.h"
 #include "state/singleton.h"
-#include "support/temp_folder.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,7 +7,7 @@
 namespace zorbel {
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zorbel-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "zorbel-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
 }

@@ -12,3 +12,7 @@ for preset in release sanitize; do
     cmake --build --preset $preset
 done
 ctest --preset sanitize -j "$(nproc)"
+
+# Every level can be won within a person's limits, and so can the whole first mode from a new save.
+build/release/bin/zorbel-bot
+build/release/bin/zorbel-bot --campaign

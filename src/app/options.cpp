@@ -54,6 +54,14 @@ DateTime parseTime(const std::string& text) {
     return t;
 }
 
+std::filesystem::path parseRecording(const std::string& text) {
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(text, ignored);
+    if (!is_directory(file.parent_path(), ignored) || is_directory(file, ignored))
+        throw CLI::ValidationError("--audio-out", "takes a file in a folder that exists");
+    return file;
+}
+
 std::filesystem::path userDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::filesystem::path{data} / "zorbel";
@@ -79,7 +87,7 @@ Options parse(CLI::App& app, Program program, int argc, char** argv) {
         app.add_flag("--fullscreen", host.allowFullScreen, "Let the game fill the display");
         options.seed = std::random_device{}();
     } else {
-        app.add_option("--seed", options.seed, "The random seed (1)");
+        app.add_option("--seed", options.seed, "The random seed (1)")->check(CLI::NonNegativeNumber);
         app.add_option("--now", now, "The local time at the start")->type_name("YYYY-MM-DDThh:mm:ss");
         app.add_option("--audio-out", audioOut, "Record the mix as 16-bit PCM")->type_name("FILE.wav");
     }
@@ -87,12 +95,12 @@ Options parse(CLI::App& app, Program program, int argc, char** argv) {
 
     if (dataDir.empty()) throw CLI::ValidationError("--data-dir", "takes a folder");
     host.dataDir = dataDir;
-    host.audioOut = audioOut;
     host.screen.dpi = static_cast<float>(dpi);
     if (app.count("--screen")) host.screen.size = parseScreen(screen);
     host.screen.safeArea =
         app.count("--safe-area") ? parseSafeArea(safeArea, host.screen.size) : Rect{{}, host.screen.size};
     if (program == Program::Driver && app.count("--now")) host.startTime = parseTime(now);
+    if (program == Program::Driver && app.count("--audio-out")) host.audioOut = parseRecording(audioOut);
     if (app.count("--settings")) options.settings = readSettingsFile(settings);
     return options;
 }

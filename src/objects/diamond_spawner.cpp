@@ -38,7 +38,7 @@ void diamondSpawner::spawnTheDiamondBelt() {
 
 void diamondSpawner::spawnDiamondAtCoordinates(Vec2 spawnPoint, bool isScrolling) {
     Node& diamond = makeDiamond({spawnPoint, 0});
-    if (isScrolling) diamond.name += spinningDiamond::kScrollSuffix;
+    if (isScrolling) diamond.name += kScrollSuffix;
     ++level().diamondsSpawnedThisLevel;
     myProgressSlider->get<progressBar>().progressUpdater(
         static_cast<float>(level().diamondsCollectedThisLevel), progress::kDiamond);

@@ -18,7 +18,7 @@
 namespace zorbel {
 namespace {
 
-constexpr float priceMultiplier = 2;
+constexpr int priceMultiplier = 2;
 constexpr int kLastLevelWithoutPulse = 9;
 constexpr Color kGreyed = Color::hex("#888888");
 
@@ -44,35 +44,37 @@ void AidButton::setGreyed(bool greyed) {
     displayedPrice->color = diamondSymbol->color = greyed ? kGreyed : kWhite;
 }
 
-void AidButton::setPrice(float newPrice) {
-    price_ = newPrice;
-    displayedPrice->text = fmt::to_string(newPrice);
-}
-
-void AidButton::concludePurchase() {
-    game().Save();
-    setPrice(price_ * priceMultiplier);
-}
-
 void slowBtn::onStart() {
     AidButton::onStart();
     // The level state has started by now, so the shop's discount is in its price.
     setPrice(level().initialSlowPrice);
 }
 
+void slowBtn::setPrice(float price) {
+    currentSlowPrice = price;
+    displayedPrice->text = fmt::to_string(price);
+}
+
 void slowBtn::slowBtnPressed() {
     auto& mirrors = swipeTrailObject->get<SwipeTrail>();
     const int speedReduction = level().speedReductionInSlowBtn;
-    if (!mirrors.possibleToSlowDown(speedReduction, price())) return soundManager::sound->playForbiddenSFX();
+    if (!mirrors.possibleToSlowDown(speedReduction, currentSlowPrice))
+        return soundManager::sound->playForbiddenSFX();
 
-    mirrors.slowDown(speedReduction, price());
-    concludePurchase();
+    mirrors.slowDown(speedReduction, currentSlowPrice);
+    game().Save();
+    setPrice(currentSlowPrice * priceMultiplier);
     soundManager::sound->playSlowSFX();
 }
 
 void garbageBtn::onStart() {
     AidButton::onStart();
     setThisGarbagePriceAsCurrent(level().initialGarbagePrice);
+}
+
+void garbageBtn::setThisGarbagePriceAsCurrent(int newGarbagePrice) {
+    currentGarbagePrice = newGarbagePrice;
+    displayedPrice->setNumber(newGarbagePrice);
 }
 
 bool garbageBtn::isThereMirrorOnTheScreen() const {
@@ -86,16 +88,18 @@ void garbageBtn::garbageBtnPressed() {
     if (zorbelIsWaiting()) return soundManager::sound->playForbiddenSFX();
 
     const bool noMirror = !isThereMirrorOnTheScreen();
-    if (noMirror || game().diamonds < gimmeCurrentGarbagePrice()) {
+    if (noMirror || game().diamonds < currentGarbagePrice) {
         showRefusal(*garbageTutorial, *garbageTutorialSymbol, garbageTutorialSprite,
-                    noMirror ? "No mirror\non the\nscreen" : tooFewDiamondsText(price()));
+                    noMirror ? "No mirror\non the\nscreen"
+                             : tooFewDiamondsText(static_cast<float>(currentGarbagePrice)));
         return soundManager::sound->playForbiddenSFX();
     }
 
     swipeTrailObject->get<SwipeTrail>().destroyAllMirrorsOnTheScreen();
-    game().addDiamonds(-gimmeCurrentGarbagePrice());
+    game().addDiamonds(-currentGarbagePrice);
     myDiamondsTextBox->setNumber(game().diamonds);
-    concludePurchase();
+    game().Save();
+    setThisGarbagePriceAsCurrent(currentGarbagePrice * priceMultiplier);
     game().playClick();
 }
 

@@ -9,7 +9,7 @@ namespace zorbel {
 class Image;
 class Text;
 
-/// What the SLOW and delete buttons share: a price in diamonds that doubles with every use, a greyed look,
+/// What the SLOW and delete buttons share: a price tag, a greyed look,
 /// and a pulse on later levels. Its node carries the button and the animator of that pulse.
 class AidButton : public Script {
 public:
@@ -22,30 +22,27 @@ public:
 protected:
     void onStart() override;
     void setGreyed(bool greyed);
-    float price() const { return price_; }
-    void setPrice(float newPrice);
-    /// Saves the game, and raises the price for the next use.
-    void concludePurchase();
-
-private:
-    float price_ = 10;
 };
 
-/// Takes the Zorbel down by a few speed steps.
+/// Takes the Zorbel down by a few speed steps, for a price that doubles with every use.
 class slowBtn final : public AidButton {
 public:
     void slowBtnPressed();
     /// Rounded up to a whole number.
-    float gimmeCurrentSlowPrice() const { return std::ceil(price()); }
+    float gimmeCurrentSlowPrice() const { return std::ceil(currentSlowPrice); }
     void setThisSlowPriceAsCurrent(int newSlowPrice) { setPrice(static_cast<float>(newSlowPrice)); }
     /// True greys the button, false restores it.
     void enableDisableSlow(bool value) { setGreyed(value); }
 
 private:
     void onStart() override;
+    void setPrice(float price);
+
+    /// The shop's discount can make it a fraction.
+    float currentSlowPrice = 0;
 };
 
-/// Removes the mirror that is on the screen.
+/// Removes the mirror that is on the screen, for a price that doubles with every use.
 class garbageBtn final : public AidButton {
 public:
     // Set by the scene.
@@ -56,13 +53,15 @@ public:
 
     void garbageBtnPressed();
     bool isThereMirrorOnTheScreen() const;
-    int gimmeCurrentGarbagePrice() const { return static_cast<int>(price()); }
-    void setThisGarbagePriceAsCurrent(int newGarbagePrice) { setPrice(static_cast<float>(newGarbagePrice)); }
+    int gimmeCurrentGarbagePrice() const { return currentGarbagePrice; }
+    void setThisGarbagePriceAsCurrent(int newGarbagePrice);
     /// True greys the button, false restores it.
     void enableDisableGarbage(bool value) { setGreyed(value); }
 
 private:
     void onStart() override;
+
+    int currentGarbagePrice = 0;
 };
 
 /// Greys the buttons on these two objects, or restores them.

@@ -7,6 +7,31 @@
 #include "play/bubbles.h"
 
 namespace zorbel {
+namespace {
+
+/// Where the hint bubble goes to tell of an exhausted pool, in canvas units.
+constexpr Vec3 kPoolHintPosition{0, -169, 0};
+
+/// What the level allows, or asks for, of mirrors or of mirror points.
+struct Budget {
+    bool limited;
+    bool toConsume;
+    int pool;
+    std::string_view hint;
+
+    /// Shows what a count leaves, and the hint if that exhausts a limited pool. True if some pool is left.
+    bool show(int count, Text& counter, Node& hintBubble) const {
+        counter.text = toConsume ? fmt::to_string(level().totalProgress - static_cast<float>(count))
+                                 : fmt::to_string(pool - count);
+        if (limited && count >= pool) {
+            hintBubble.parent()->transform().localPosition = kPoolHintPosition;
+            showHint(hintBubble, hint);
+        }
+        return count < pool;
+    }
+};
+
+}  // namespace
 
 bool levelCountsMirrors() {
     return level().levelHasMirrorCount || level().levelHasToConsumeMirrors;
@@ -16,35 +41,18 @@ bool levelCountsVertices() {
     return level().levelHasVertexCount || level().levelHasToConsumeVertex;
 }
 
-void DrawingCounter::setCount(int count) {
-    count_ = count;
-    poolIsLeft_ = count < budget().pool;
-    show();
+void countingMirrors::setTheNumberOfMirrors(int youTellMe) {
+    const Budget budget{level().levelHasMirrorCount, level().levelHasToConsumeMirrors,
+                        level().levelMirrorPool, kNoMirrorsLeft};
+    mirrorCount = youTellMe;
+    heStillCanDrawMirrors = budget.show(mirrorCount, *mirrorCounterTextBox, *ZorbelBasicTutorialPanel);
 }
 
-void DrawingCounter::raiseCountTo(int count) {
-    setCount(count);
-    if (poolIsLeft_ || !budget().limited) return;
-    ZorbelBasicTutorialPanel->parent()->transform().localPosition = {0, -169, 0};
-    showHint(*ZorbelBasicTutorialPanel, budget().hint);
-}
-
-void DrawingCounter::show() {
-    if (budget().toConsume) {
-        counterTextBox->text = fmt::to_string(level().totalProgress - static_cast<float>(count_));
-    } else if (budget().limited) {
-        counterTextBox->setNumber(budget().pool - count_);
-    }
-}
-
-DrawingCounter::Budget countingMirrors::budget() const {
-    return {level().levelHasMirrorCount, level().levelHasToConsumeMirrors, level().levelMirrorPool,
-            kNoMirrorsLeft};
-}
-
-DrawingCounter::Budget countingVertices::budget() const {
-    return {level().levelHasVertexCount, level().levelHasToConsumeVertex, level().levelVertexPool,
-            kNoVerticesLeft};
+void countingVertices::setTheNumberOfVertices(int youTellMe) {
+    const Budget budget{level().levelHasVertexCount, level().levelHasToConsumeVertex, level().levelVertexPool,
+                        kNoVerticesLeft};
+    vertexCount = youTellMe;
+    heStillCanDrawVertices = budget.show(vertexCount, *vertexCounterTextBox, *ZorbelBasicTutorialPanel);
 }
 
 }  // namespace zorbel

@@ -14,68 +14,52 @@ inline constexpr std::string_view kNoVerticesLeft = "All mirror points for this 
 bool levelCountsMirrors();
 bool levelCountsVertices();
 
-/// Counts what the player uses up by drawing, and shows what is left of the level's pool or target.
-class DrawingCounter : public Script {
-public:
-    // Set by the scene.
-    Ref<Text> counterTextBox;
-    /// The hint bubble, which tells of an exhausted pool.
-    Ref<Node> ZorbelBasicTutorialPanel;
-
-protected:
-    struct Budget {
-        bool limited;
-        bool toConsume;
-        int pool;
-        std::string_view hint;
-    };
-    virtual Budget budget() const = 0;
-
-    void onStart() override { show(); }
-    int count() const { return count_; }
-    bool poolIsLeft() const { return poolIsLeft_; }
-    void setCount(int count);
-    /// The same, with the hint if that exhausts the pool.
-    void raiseCountTo(int count);
-
-private:
-    void show();
-
-    int count_ = 0;
-    bool poolIsLeft_ = true;
-};
-
-/// Counts mirrors.
-class countingMirrors final : public DrawingCounter {
+/// Counts mirrors, and shows what is left of the level's pool or target.
+class countingMirrors final : public Script {
 public:
     /// Empty until the counter's object has been active.
     static inline Ref<countingMirrors> countMirr;
 
-    void add1Mirror() { raiseCountTo(count() + 1); }
-    bool heCanStillDrawMirr() const { return poolIsLeft(); }
-    int getTheNumberOfMirrors() const { return count(); }
-    void setTheNumberOfMirrors(int youTellMe) { raiseCountTo(youTellMe); }
+    // Set by the scene.
+    Ref<Text> mirrorCounterTextBox;
+    /// The hint bubble, which tells of an exhausted pool.
+    Ref<Node> ZorbelBasicTutorialPanel;
+
+    void add1Mirror() { setTheNumberOfMirrors(mirrorCount + 1); }
+    /// Only of use on a level that limits mirrors.
+    bool heCanStillDrawMirr() const { return heStillCanDrawMirrors; }
+    int getTheNumberOfMirrors() const { return mirrorCount; }
+    void setTheNumberOfMirrors(int youTellMe);
 
 private:
     void onCreate() override { countMirr = this; }
-    Budget budget() const override;
+    void onStart() override { setTheNumberOfMirrors(0); }
+
+    int mirrorCount = 0;
+    bool heStillCanDrawMirrors = true;
 };
 
-/// Counts mirror points.
-class countingVertices final : public DrawingCounter {
+/// The same for mirror points, of which a tap's is given back.
+class countingVertices final : public Script {
 public:
-    /// Empty until the counter's object has been active.
     static inline Ref<countingVertices> countVertex;
 
-    void add1Vertex() { raiseCountTo(count() + 1); }
-    void subtract1Vertex() { setCount(count() - 1); }
-    bool heCanStillDrawVertex() const { return poolIsLeft(); }
-    int getTheNumberOfVertices() const { return count(); }
-    void setTheNumberOfVertices(int youTellMe) { raiseCountTo(youTellMe); }
+    // Set by the scene.
+    Ref<Text> vertexCounterTextBox;
+    Ref<Node> ZorbelBasicTutorialPanel;
+
+    void add1Vertex() { setTheNumberOfVertices(vertexCount + 1); }
+    void subtract1Vertex() { setTheNumberOfVertices(vertexCount - 1); }
+    bool heCanStillDrawVertex() const { return heStillCanDrawVertices; }
+    int getTheNumberOfVertices() const { return vertexCount; }
+    void setTheNumberOfVertices(int youTellMe);
 
 private:
     void onCreate() override { countVertex = this; }
-    Budget budget() const override;
+    void onStart() override { setTheNumberOfVertices(0); }
+
+    int vertexCount = 0;
+    bool heStillCanDrawVertices = true;
 };
 
 }  // namespace zorbel

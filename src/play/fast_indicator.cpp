@@ -31,7 +31,7 @@ void randomFastMirror::onFrame() {
 
 void randomFastMirror::fadeFrame() {
     const bool fast = level().nextBounceFast;
-    if (std::exchange(fadingToFast, fast) == fast && iReachedTargetColor) return;
+    if (fast ? iReachedTargetColorFastBounce : iReachedTargetColorSlowBounce) return;
 
     const float step = colorChangeSpeed * referenceFrames();
     const auto approach = [&](float channel, float target) {
@@ -42,7 +42,8 @@ void randomFastMirror::fadeFrame() {
     const Color next{approach(current.r, target.r), approach(current.g, target.g),
                      approach(current.b, target.b)};
     frame = next;
-    iReachedTargetColor = next == target;
+    iReachedTargetColorFastBounce = fast && next == target;
+    iReachedTargetColorSlowBounce = !fast && next == target;
 }
 
 void randomFastMirror::runSign() {

@@ -25,9 +25,9 @@ private:
     void fadeFrame();
     void runSign();
 
-    /// The fade that was last needed went towards green, and has arrived.
-    bool fadingToFast = false;
-    bool iReachedTargetColor = false;
+    /// The frame has arrived at green, or at white, and is left alone until the other is due.
+    bool iReachedTargetColorFastBounce = false;
+    bool iReachedTargetColorSlowBounce = false;
 };
 
 /// The sign beside the speed, which comes alive on levels whose target is a speed.

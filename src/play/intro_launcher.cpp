@@ -14,11 +14,11 @@ namespace zorbel {
 namespace {
 
 /// What the x and y scale, and the z scale, lose in 16 ms, and where each stops.
-constexpr float kShrink = 0.0006f, kPlayScale = 0.07f;
-constexpr float kDepthShrink = 0.00015f, kLeastDepth = 0.05f;
+constexpr float increment = 0.0006f, kPlayScale = 0.07f;
+constexpr float zincrement = 0.00015f, kLeastDepth = 0.05f;
 
 constexpr float kStartSpeed = 13;
-constexpr float kFrameWidth = 0.18f;
+constexpr float thickFrameWidth = 0.18f;
 /// The lowest stretch of the frame's left side is not drawn.
 constexpr float kFrameGap = 0.5f;
 
@@ -43,17 +43,13 @@ void IntroPrelude::begin() {
 }
 
 bool IntroPrelude::advance(Transform& zorbel, float frames) {
-    if (phase_ == Phase::Shrinking) {
+    if (!iFinishedScaling) {
         game().canDraw = false;
         Vec3& scale = zorbel.localScale;
-        scale -= Vec3{kShrink, kShrink, scale.z > kLeastDepth ? kDepthShrink : 0} * frames;
-        if (scale.x > kPlayScale) return false;
-        game().secondSceneTextCanStart = true;
-        phase_ = Phase::Telling;
+        scale -= Vec3{increment, increment, scale.z > kLeastDepth ? zincrement : 0} * frames;
+        game().secondSceneTextCanStart = iFinishedScaling = scale.x <= kPlayScale;
     }
-    if (phase_ != Phase::Telling || !game().iFinishedWithTheText) return false;
-    phase_ = Phase::Launched;
-    return true;
+    return iFinishedScaling && game().iFinishedWithTheText && !std::exchange(iAlreadyGaveItADirection, true);
 }
 
 void encloseCameraView(Node& screenEdge, Node& particleCatcher) {
@@ -108,9 +104,9 @@ void ball_start2IntroLvl::onFrame() {
 void ball_start2IntroLvl::drawScreenEdges() {
     encloseCameraView(*myScreenEdgeGameObject, *myParticleCatcherGameObject);
     const singleton& state = game();
-    auto& line = myScreenEdgeGameObject->get<Line>();
-    line.setWidth(kFrameWidth);
-    line.points = {{state.p1.x, state.p1.y + kFrameGap}, state.p4, state.p3, state.p2, state.p1};
+    auto& myLR = myScreenEdgeGameObject->get<Line>();
+    myLR.setWidth(thickFrameWidth);
+    myLR.points = {{state.p1.x, state.p1.y + kFrameGap}, state.p4, state.p3, state.p2, state.p1};
 }
 
 void ball_start2IntroLvl::launch(Vec2 direction) {

@@ -17,8 +17,8 @@ public:
     bool advance(Transform& zorbel, float frames);
 
 private:
-    enum class Phase { Shrinking, Telling, Launched };
-    Phase phase_ = Phase::Shrinking;
+    bool iFinishedScaling = false;
+    bool iAlreadyGaveItADirection = false;
 };
 
 /// Works out the play area from the camera, and closes it with the edge colliders of both nodes.

@@ -31,8 +31,7 @@ void ball_start::onStart() {
     game().speed = static_cast<float>(level().speedAtLvlStart);
     if (inSecondIntro()) {
         IntroPrelude::begin();
-        encloseCameraView(*screenEdges, *myParticleCatcherGameObject);
-        drawPlainFrame(world());
+        drawScreenEdges();
     } else {
         v2 = chooseLaunchDirection();
     }
@@ -50,6 +49,11 @@ void ball_start::onStart() {
 
 bool ball_start::inSecondIntro() const {
     return world().sceneName() == scenes::kSecondIntro;
+}
+
+void ball_start::drawScreenEdges() {
+    encloseCameraView(*screenEdges, *myParticleCatcherGameObject);
+    drawPlainFrame(world());
 }
 
 void ball_start::launchAfterTexts() {

@@ -32,6 +32,7 @@ private:
     void onPress() override;
 
     bool inSecondIntro() const;
+    void drawScreenEdges();
     /// Launches in any direction.
     void launchAfterTexts();
     Vec2 chooseLaunchDirection();

@@ -20,43 +20,76 @@ void presentAid(Node& bubble, std::string_view text, bool presented) {
     bubble.get<Animator>().setBool(kPresentationMode, presented);
 }
 
-}  // namespace
-
-void DrawingTutorial::setShown(bool shown) const {
-    mirrorAnim->node().setActive(shown);
-    mirrorAnim->setEnabled(shown);
-    movingHand->setActive(shown);
+void setShown(Animator& mirror, Node& hand, bool shown) {
+    mirror.node().setActive(shown);
+    mirror.setEnabled(shown);
+    hand.setActive(shown);
 }
 
-void DrawingTutorial::fadeOut() const {
-    mirrorAnim->setBool("mirrorGoOut", true);
-    mirrorAnim->play(mirrorFadeOut);
+void fadeOut(Animator& mirror, Node& movingHand, FadeOutStates states) {
+    mirror.setBool("mirrorGoOut", true);
+    mirror.play(states.mirror);
 
-    auto& hand = movingHand->get<Animator>();
+    auto& hand = movingHand.get<Animator>();
     debugLog("handGoOut={}", trueOrFalse(hand.getBool("handGoOut")));
     hand.setBool("handGoOut", true);
     debugLog("handGoOut={}", trueOrFalse(hand.getBool("handGoOut")));
-    hand.play(handFadeOut);
+    hand.play(states.hand);
 }
 
+}  // namespace
+
 void LaunchTutorials::hideAtStart() const {
-    for (const DrawingTutorial* tutorial : {&firstLevel, &consumeVertices, &mirrorBetweenRipples})
-        tutorial->setShown(false);
+    setShown(*tutorialMirrorAnim, *movingTutorialHand, false);
+    setShown(*consumeVerticesTutorialAnim, *consumeVerticesMovingHandTutorial, false);
+    setShown(*mirrorBetweenRipplesTutorialAnim, *mirrorBetweenRipplesMovingHandTutorial, false);
     ZorbelBasicTutorialPanel->parent()->setActive(false);
     MultipleReflectionsTutorialPanel->setActive(false);
 }
 
 void LaunchTutorials::afterTap(int textsLeft) const {
     // Each is shown with one tap and faded with the next.
-    const auto run = [&](const DrawingTutorial& tutorial, int shownAt) {
-        if (textsLeft <= shownAt) tutorial.setShown(true);
-        if (textsLeft < shownAt) tutorial.fadeOut();
-    };
-    if (game().theLevel.starts_with("0101")) run(firstLevel, 0);
-    if (level().enableConsumeVerticesTutorial) run(consumeVertices, 1);
-    if (level().enableMirrorBetweenRipplesTutorial) run(mirrorBetweenRipples, 1);
+    if (game().theLevel.starts_with(keyPrefix(kFirstLevel))) {
+        if (textsLeft <= 0) startPlayingLevel1Tutorial();
+        if (textsLeft < 0) hideLevel1Tutorial();
+    }
+    if (level().enableConsumeVerticesTutorial) {
+        if (textsLeft <= 1) startPlayingConsumeVerticesTutorial();
+        if (textsLeft < 1) hideConsumeVerticesTutorial();
+    }
+    if (level().enableMirrorBetweenRipplesTutorial) {
+        if (textsLeft <= 1) startPlayingMirrorBetweenRipplesTutorial();
+        if (textsLeft < 1) hideMirrorBetweenRipplesTutorial();
+    }
+    if (level().enableSlowAndGarbageTutorial && textsLeft < 0) hideSlowAndGarbageTutorial();
+}
 
-    if (textsLeft >= 0 || !level().enableSlowAndGarbageTutorial) return;
+void LaunchTutorials::startPlayingLevel1Tutorial() const {
+    setShown(*tutorialMirrorAnim, *movingTutorialHand, true);
+}
+
+void LaunchTutorials::startPlayingConsumeVerticesTutorial() const {
+    setShown(*consumeVerticesTutorialAnim, *consumeVerticesMovingHandTutorial, true);
+}
+
+void LaunchTutorials::startPlayingMirrorBetweenRipplesTutorial() const {
+    setShown(*mirrorBetweenRipplesTutorialAnim, *mirrorBetweenRipplesMovingHandTutorial, true);
+}
+
+void LaunchTutorials::hideLevel1Tutorial() const {
+    fadeOut(*tutorialMirrorAnim, *movingTutorialHand, kLevel1FadeOut);
+}
+
+void LaunchTutorials::hideConsumeVerticesTutorial() const {
+    fadeOut(*consumeVerticesTutorialAnim, *consumeVerticesMovingHandTutorial, kConsumeVerticesFadeOut);
+}
+
+void LaunchTutorials::hideMirrorBetweenRipplesTutorial() const {
+    fadeOut(*mirrorBetweenRipplesTutorialAnim, *mirrorBetweenRipplesMovingHandTutorial,
+            kBetweenRipplesFadeOut);
+}
+
+void LaunchTutorials::hideSlowAndGarbageTutorial() const {
     for (const Ref<Node>& bubble : {slowTutorial, garbageTutorial})
         bubble->get<Animator>().setBool("goIdle", true);
 }

@@ -6,24 +6,24 @@ namespace zorbel {
 
 class Animator;
 
-/// A tutorial in which a hand draws a mirror. Both have an animator with a state in which they fade out.
-struct DrawingTutorial {
-    Ref<Animator> mirrorAnim;
-    Ref<Node> movingHand;
-    std::string mirrorFadeOut, handFadeOut;
-
-    void setShown(bool shown) const;
-    void fadeOut() const;
+/// The states in which the mirror and the hand of a drawing tutorial fade out.
+struct FadeOutStates {
+    std::string_view mirror, hand;
 };
+inline constexpr FadeOutStates kLevel1FadeOut{"1stLevelTutorialMirrorFadeOut", "Level01MovingHandFadeOut"};
+inline constexpr FadeOutStates kConsumeVerticesFadeOut{"consumeVerticesInstructionsMirrorFadeOut",
+                                                       "consumeVerticesMovingHandFadeOut"};
+inline constexpr FadeOutStates kBetweenRipplesFadeOut{"mirrorBetweenRipplesMirrorFadeOut",
+                                                      "mirrorBetweenRipplesmovingHandFadeOut"};
 
-/// The overlays that the taps before a level's launch bring up and send away. Set by the scene.
-struct LaunchTutorials {
-    DrawingTutorial firstLevel{.mirrorFadeOut = "1stLevelTutorialMirrorFadeOut",
-                               .handFadeOut = "Level01MovingHandFadeOut"};
-    DrawingTutorial consumeVertices{.mirrorFadeOut = "consumeVerticesInstructionsMirrorFadeOut",
-                                    .handFadeOut = "consumeVerticesMovingHandFadeOut"};
-    DrawingTutorial mirrorBetweenRipples{.mirrorFadeOut = "mirrorBetweenRipplesMirrorFadeOut",
-                                         .handFadeOut = "mirrorBetweenRipplesmovingHandFadeOut"};
+/// The overlays that the taps before a level's launch bring up and send away.
+class LaunchTutorials {
+public:
+    // Set by the scene.
+    /// The mirrors of the three tutorials in which a hand draws one, and their hands, which have animators
+    /// too.
+    Ref<Animator> tutorialMirrorAnim, consumeVerticesTutorialAnim, mirrorBetweenRipplesTutorialAnim;
+    Ref<Node> movingTutorialHand, consumeVerticesMovingHandTutorial, mirrorBetweenRipplesMovingHandTutorial;
     /// The hint bubble, whose parent is hidden with it.
     Ref<Node> ZorbelBasicTutorialPanel;
     Ref<Node> MultipleReflectionsTutorialPanel, blueRippleTutorial, bottomPanelTutorial;
@@ -35,6 +35,16 @@ struct LaunchTutorials {
     void afterTap(int textsLeft) const;
     /// Shows those that go with the reveal of the play area.
     void showAtReveal() const;
+
+private:
+    void startPlayingLevel1Tutorial() const;
+    void startPlayingConsumeVerticesTutorial() const;
+    void startPlayingMirrorBetweenRipplesTutorial() const;
+    /// Each lets its tutorial fade out.
+    void hideLevel1Tutorial() const;
+    void hideConsumeVerticesTutorial() const;
+    void hideMirrorBetweenRipplesTutorial() const;
+    void hideSlowAndGarbageTutorial() const;
 };
 
 }  // namespace zorbel

@@ -38,7 +38,7 @@ Vec2 MirrorController::breakMirror(Vec2 contact) {
 }
 
 void MirrorController::playBreakPoints(std::string_view tag, std::string_view picture) {
-    const float myAngleDeg = angleOf(zorbelPosition() - previousPosition());
+    const float myAngleDeg = getAngleForBreakParticles(zorbelPosition(), previousPosition());
     for (Node* breakPoint : world().findAll(tag)) {
         breakPoint->transform().setRotation(myAngleDeg);
         auto& shards = breakPoint->get<ParticleSystem>();

@@ -34,7 +34,7 @@ public:
     std::string triangleTexture, squareTexture;
 
     /// Removes the mirror, standing or half drawn, and allows a new one. Nothing is given back.
-    void destroyAllMirrorsOnTheScreen();
+    virtual void destroyAllMirrorsOnTheScreen();
     /// Something has touched the mirror.
     virtual void collisionWithEdgeColSegment(const Collision& myCol) = 0;
     /// Takes speed steps off the Zorbel, and their cost off the player's diamonds.

@@ -15,8 +15,9 @@ namespace {
 constexpr float thinFrameWidth = 0.07f;
 constexpr float thickFrameWidth = 0.23f;
 constexpr float kGrowthPerFrame = 0.007f;
+constexpr float lineDrawSpeed = 2;
 /// The share of a side that is drawn in one reference frame.
-constexpr float kDrawRate = 0.05f;
+constexpr float kDrawRate = 0.1f / lineDrawSpeed;
 /// Half the gate's opening, in Zorbel radii.
 constexpr float kHalfOpening = 1.2f;
 
@@ -29,36 +30,40 @@ void drawPlayFrame::onStart() {
 }
 
 void drawPlayFrame::StartDrawingTheFrame() {
-    phase = Phase::Drawing;
+    startDrawingIt = true;
     soundManager::sound->drawFramePlay();
 }
 
 void drawPlayFrame::onFrame() {
     if (!std::exchange(iGeneratedGatePosition, true)) layOut();
-    if (phase == Phase::Drawing) processLine();
-    if (phase == Phase::Thickening) thicken();
+    if (startDrawingIt && !iDrewIt) processLine();
+    if (iDrewIt && !iAdjustedThickness) thicken();
 }
 
 void drawPlayFrame::layOut() {
     const Vec3 top = game().p3, bottom = game().p4;
-    const float height = std::abs(top.y) + std::abs(bottom.y);
-    gatePos = {top.x, random().range(bottom.y + 0.3f * height, top.y - 0.2f * height), top.z};
+    const float playAreaVerticalLength = std::abs(top.y) + std::abs(bottom.y);
+    const float lowestGatePosition = bottom.y + 0.3f * playAreaVerticalLength;
+    const float highestGatePosition = top.y - 0.2f * playAreaVerticalLength;
+    gatePos = {top.x, random().range(lowestGatePosition, highestGatePosition), top.z};
     gate->get<zorbel::gate>().setGatePos(gatePos);
 
     const bool open = gate->active();
     const float middle = open ? gatePos.y : 0.5f * std::abs(std::abs(bottom.y) - std::abs(top.y));
     const float half = open ? kHalfOpening * Zorbel->get<CircleCollider>().worldRadius() : 0;
-    points = {Vec2{top.x, middle - half}, bottom, game().p1, game().p2, top, Vec2{top.x, middle + half}};
-    node().get<EdgeCollider>().points.assign(points.begin(), points.end());
+    const Vec2 pointA{top.x, middle - half}, pointF{top.x, middle + half};
+    myScreenEdgeColVertices = {pointA, bottom, game().p1, game().p2, top, pointF};
+    node().get<EdgeCollider>().points = myScreenEdgeColVertices;
     lineRenderer->mapping = open ? Line::Mapping::Capped : Line::Mapping::Uncapped;
 }
 
 void drawPlayFrame::processLine() {
+    const std::vector<Vec2>& points = myScreenEdgeColVertices;
     lineRenderer->gradient = level().bordersVisible ? kWhite : kClear;
     if (counter >= 1) {
         counter = 0;
         if (++pointToTouch == points.size()) {
-            phase = Phase::Thickening;
+            iDrewIt = true;
             screenEdgesDrawPS->stop();
             return;
         }
@@ -76,7 +81,7 @@ void drawPlayFrame::thicken() {
         lineRenderer->setWidth(lineRenderer->startWidth + kGrowthPerFrame);
         return;
     }
-    phase = Phase::Done;
+    iAdjustedThickness = true;
     if (diamondSpawner->active() && level().levelHasGate)
         diamondSpawner->get<zorbel::diamondSpawner>().spawn1DiamondAtExactPosition(gatePos);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/script.h"
 
@@ -24,8 +24,6 @@ public:
     void makeFrameThick();
 
 private:
-    enum class Phase { Waiting, Drawing, Thickening, Done };
-
     void onStart() override;
     void onFrame() override;
     void layOut();
@@ -34,11 +32,12 @@ private:
     void thicken();
 
     Ref<Line> lineRenderer;
-    Phase phase = Phase::Waiting;
+    /// The stages of the drawing: it was asked for, the line is whole, and it has grown thick.
+    bool startDrawingIt = false, iDrewIt = false, iAdjustedThickness = false;
     bool iGeneratedGatePosition = false;
     Vec3 gatePos;
     /// From below the gate, clockwise round the four corners, to above it.
-    std::array<Vec2, 6> points;
+    std::vector<Vec2> myScreenEdgeColVertices;
     /// The point that the line is growing towards, and the share of the way that it has come.
     std::size_t pointToTouch = 1;
     float counter = 0;

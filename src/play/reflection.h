@@ -34,6 +34,11 @@ float reflectionFrameAngle(Vec2 from, Vec2 to, bool refracts);
 /// Where the Zorbel came from, mirrored in the y axis of a frame at its centre, to the thousandth.
 Vec2 reflectedPoint(Vec2 previous, Vec2 center, float frameAngle);
 
+/// The direction from `pos2` to `pos1` in degrees, from -180 to 180.
+inline float getAngleForBreakParticles(Vec2 pos1, Vec2 pos2) {
+    return angleOf(pos1 - pos2);
+}
+
 /// How the Zorbel meets a surface.
 struct Touch {
     Vec2 center;

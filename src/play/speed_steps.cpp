@@ -15,7 +15,7 @@ SpeedSteps SpeedSteps::atLevelStart(float speed, int speedAtLvlStart, float spee
 bool SpeedSteps::dueInLevel(float speed, float collisionMultFactor) const {
     const auto bounces = static_cast<float>(collisionsWithCurrentSpeed);
     return collisionMultFactor * bounces + static_cast<float>(nrOfSpeedIncrements) <= bounces &&
-           (speedUp > 0 || speed > 10);
+           (speedUp > 0 || speed > kSlowest);
 }
 
 bool SpeedSteps::dueInIntro() const {

@@ -4,6 +4,9 @@ namespace zorbel {
 
 /// The two counters that space the Zorbel's speed steps out, and the speed that the player is shown.
 struct SpeedSteps {
+    /// Nothing slows a Zorbel whose speed is this or less.
+    static constexpr float kSlowest = 10;
+
     int zeSpeed = 1;
     /// What one step adds to the speed; negative on the levels that slow down.
     float speedUp = 3;

@@ -101,6 +101,10 @@ void SwipeTrail::onStrokeTooClose() {
         showHint(*ZorbelBasicTutorialPanel, "Mirror created\ntoo close\nto ZORBEL");
 }
 
+void SwipeTrail::destroyLine() {
+    world().destroyAll(tags::kTraceLine);
+}
+
 void SwipeTrail::report(std::string_view event, int value) {
     myProgressSlider->get<progressBar>().progressUpdater(static_cast<float>(value), event);
 }
@@ -113,7 +117,7 @@ bool SwipeTrail::possibleToSlowDown(int amount, float diamondPrice) {
         refusal = fmt::format("Cannot slow\nbelow\nspeed {}", zeSpeed - amount + 1);
     } else if (diamondPrice > static_cast<float>(game().diamonds)) {
         refusal = tooFewDiamondsText(diamondPrice);
-    } else if (game().speed <= 10) {
+    } else if (game().speed <= SpeedSteps::kSlowest) {
         refusal = "Cannot\nSLOW\ndown now";
     } else {
         return true;

@@ -39,6 +39,8 @@ public:
     void moveZorbel5BouncesBack();
     /// Relaunches the Zorbel in a completed level that the player keeps playing.
     void continueWhereILeftoff();
+    /// Removes the lines that a developer has drawn to trace a bounce.
+    void destroyLine();
 
 private:
     void onStart() override;
@@ -69,9 +71,12 @@ private:
     // Crystals.
     Vec2 reflexionAngleHex(Vec2 mirrorTouchPoint, Node& segmentOfEdgeColHex);
     void hitGate();
+    /// Knocks splinters off the gate, and readies the next ones.
+    void playGateImpactPS();
     void breakGate();
     /// Thins the gate's inner lines as it loses its life.
     void changeGateColor(int currentGateLife, int gateTotalLife);
+    void getInitialInnerGateLineWidths();
 
     // The history.
     zorbelInPast captureBounce(Vec2 target) const;

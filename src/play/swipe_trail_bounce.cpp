@@ -11,6 +11,12 @@
 #include "state/singleton.h"
 
 namespace zorbel {
+namespace {
+
+/// Lets the Zorbel get clear of a bounce before its diamond appears.
+constexpr float kSecondsBeforeDiamond = 0.2f;
+
+}  // namespace
 
 void SwipeTrail::collisionWithEdgeColSegment(const Collision& myCol) {
     // A frozen Zorbel has met the end of its run in this same step.
@@ -32,7 +38,7 @@ void SwipeTrail::bounceOffMirror(Vec2 contact) {
     const Vec2 target = breakMirror(contact);
     if (level().levelHasDiamondSpawner && level().levelSpawnsDiamondAtPreviousMirrorColl &&
         game().thisLevelReflections % level().divedByThisForDiamondMirrors == 0)
-        startRoutine(spawnDiamondWhereLastMirrorImpact(contact, 0.2f));
+        startRoutine(spawnDiamondWhereLastMirrorImpact(contact, kSecondsBeforeDiamond));
 
     if (game().imCapturingPastZorbel) pastZorbel.record(captureBounce(target));
     relaunch(target, nextBounceIsFast() ? static_cast<float>(level().randomFastMirrorIncrease) : 0);

@@ -46,8 +46,7 @@ Vec2 SwipeTrail::reflexionAngleHex(Vec2 mirrorTouchPoint, Node& segmentOfEdgeCol
     const auto crystal = std::ranges::find(kCrystals, segmentOfEdgeColHex.tag(), &CrystalTags::segment);
     if (crystal == kCrystals.end()) {
         log("THIS IS A SERIOUS ONE: IN THE PROCEDURE reflexionAngleHex I CANNOT FIGURE OUT WHAT IS THE TAG "
-            "OF THE "
-            "MARKERS I SHOULD BE LOOKING FOR. EXPECT ERRORS/ANOMALIES");
+            "OF THE MARKERS I SHOULD BE LOOKING FOR. EXPECT ERRORS/ANOMALIES");
         return zorbelPosition();
     }
 
@@ -69,7 +68,10 @@ Vec2 SwipeTrail::reflexionAngleHex(Vec2 mirrorTouchPoint, Node& segmentOfEdgeCol
 void SwipeTrail::hitGate() {
     changeGateColor(--level().gateLife, level().gateInitialLife);
     report(progress::kGateAndDiamond, level().gateInitialLife - level().gateLife);
-    if (level().gateLife < 1) return;
+    if (level().gateLife >= 1) playGateImpactPS();
+}
+
+void SwipeTrail::playGateImpactPS() {
     playBreakPoints(tags::kGateBreakPoint, squareGateTexture);
     myGate->get<gate>().instantiateNewBreakPointGate();
 }
@@ -82,16 +84,23 @@ void SwipeTrail::breakGate() {
     playBreakPoints(tags::kGateBreakPoint);
 }
 
+void SwipeTrail::getInitialInnerGateLineWidths() {
+    for (const Node* node : world().findAll(tags::kGateLine)) {
+        const auto& line = node->get<Line>();
+        myInnerGateLine.emplace_back(line.startWidth, line.endWidth);
+    }
+}
+
 void SwipeTrail::changeGateColor(int currentGateLife, int gateTotalLife) {
+    if (myInnerGateLine.empty()) getInitialInnerGateLineWidths();
     const auto livesLost = static_cast<float>(gateTotalLife - currentGateLife);
     debugLog("SwipeTrail, GateLine step={}", livesLost);
     const float finalWidth = myGate->get<gate>().getFinalInnerLineWidth();
     const float wear = livesLost / static_cast<float>(gateTotalLife);
 
     const std::vector<Node*> lines = world().findAll(tags::kGateLine);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(lines.size(), myInnerGateLine.size()); ++i) {
         auto& line = lines[i]->get<Line>();
-        if (i == myInnerGateLine.size()) myInnerGateLine.emplace_back(line.startWidth, line.endWidth);
         line.startWidth = glm::mix(myInnerGateLine[i].x, finalWidth, wear);
         line.endWidth = glm::mix(myInnerGateLine[i].y, finalWidth, wear);
     }

@@ -20,6 +20,11 @@ void SwipeTrail2IntroLvl::onFrame() {
     if (game().canDraw && input().held && !inTheBox(pointerInWorld())) interruptStroke();
 }
 
+void SwipeTrail2IntroLvl::destroyAllMirrorsOnTheScreen() {
+    log("destroyAllMirrors, I found {} impact objects.", world().findAll(tags::kImpactMark).size());
+    MirrorController::destroyAllMirrorsOnTheScreen();
+}
+
 void SwipeTrail2IntroLvl::collisionWithEdgeColSegment(const Collision& myCol) {
     if (myCol.other->tag() != tags::kZorbel || myCollisionRB->frozen) return;
     myScoreReflexionsTextBox->setNumber(++game().thisLevelReflections);

@@ -18,6 +18,7 @@
 #include "objects/stop_watch.h"
 #include "play/aid_buttons.h"
 #include "play/counters.h"
+#include "play/reflection.h"
 #include "play/screen_edges.h"
 #include "play/swipe_trail.h"
 #include "services/ad_manager.h"
@@ -61,9 +62,9 @@ zorbelInPast SwipeTrail::captureBounce(Vec2 target) const {
 
     for (const Node* diamond : world().findAll(tags::kDiamond)) {
         // One that is fading out is in the collected count already.
-        const auto& gem = diamond->get<spinningDiamond>();
-        if (!gem.isCollected())
-            record.pastDiamond.push_back({diamond->transform().position(), gem.isScrolling()});
+        if (!diamond->get<spinningDiamond>().isCollected())
+            record.pastDiamond.push_back(
+                {diamond->transform().position(), thisDiamondIsScrolling(diamond->name)});
     }
     return record;
 }
@@ -124,7 +125,7 @@ void SwipeTrail::putZorbelBack(const zorbelInPast& record) {
     }
 
     redoLast5Arrow->get<UiRect>().setScreenPosition(Camera::main(world()).worldToScreen(record.position));
-    redoLast5Arrow->transform().setRotation(angleOf(record.dirToReflect - record.position));
+    redoLast5Arrow->transform().setRotation(getAngleForBreakParticles(record.dirToReflect, record.position));
 }
 
 void SwipeTrail::restoreScore(const zorbelInPast& record) {

@@ -26,6 +26,7 @@ inline constexpr std::string_view kSegment = "collider_segm";
 inline constexpr std::string_view kBreakPoint = "break_point";
 inline constexpr std::string_view kSpentBreakPoint = "break_point_to_be_destroyed";
 inline constexpr std::string_view kImpactMark = "impact_mark";
+inline constexpr std::string_view kTraceLine = "trace_line";
 
 inline constexpr std::string_view kUpperHexagonSegment = "collider_segm_hex_up";
 inline constexpr std::string_view kLowerHexagonSegment = "collider_segm_hex_down";

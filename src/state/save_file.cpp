@@ -46,8 +46,7 @@ void singleton::Load() {
             Rijndael{platform(), settings.saveIv}.Decrypt(files.read(kSaveFile), settings.saveKey);
         if (!text.empty()) return restore(PlayerData::fromJson(text));
         log("Cannot read from the save file. \nPossible cause: unauthorized tempering with the save data "
-            "file. "
-            "\nRe-initializing all the game variables to default.");
+            "file. \nRe-initializing all the game variables to default.");
     } catch (const std::exception& failure) {
         log("The save file could not be loaded: {:.200}", failure.what());
     }

@@ -41,10 +41,7 @@ void singleton::onCreate() {
     platform().analytics->setEnabled(false);
     platform().analytics->setDeviceStatisticsEnabled(false);
 
-    levelsList = buildLevelTable(releasePhase);
-    modesList = buildModeTable();
-    shopList = buildShopTable();
-
+    doTheVariabInitialization();
     Load();
     applyAnalyticsConsent();
     mergeSavedFlags();
@@ -66,6 +63,15 @@ void singleton::onStart() {
 
 void singleton::onDestroy() {
     if (single.get() == this) Save();
+}
+
+void singleton::doTheVariabInitialization() {
+    levelsList = buildLevelTable(releasePhase);
+    modesList = buildModeTable();
+    shopList = buildShopTable();
+    // A copy, since loading writes the saved level over it.
+    detachedLevel_ = levelsList.front();
+    dateOfLastGiftProcessing = firstDayWhenGamePlayed = kNeverSet;
 }
 
 void singleton::mergeSavedFlags() {

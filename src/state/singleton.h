@@ -57,8 +57,8 @@ public:
     int diamonds = 0;
     /// The level to continue with; never null. A row of `levelsList`, or at first a row of its own.
     levels* lastLevelPlayed = &detachedLevel_;
-    DateTime dateOfLastGiftProcessing = kNeverSet;
-    DateTime firstDayWhenGamePlayed = kNeverSet;
+    DateTime dateOfLastGiftProcessing;
+    DateTime firstDayWhenGamePlayed;
     /// Selects the Zorbel's particle look: 0 or 10.
     int zorbelProgress = 0;
 
@@ -129,6 +129,8 @@ public:
     bool showGift = false;
     bool showDebugLog = false;
 
+    /// The save file comes from an earlier release, whose last level may not be the last any more.
+    bool evaluateLevelsandModesLater = false;
     /// The positions in `levelsList` that the unlocking rules found, or kUnset.
     int theIndexOfNextUnlockedLevelOfThisMode = kUnset;
     int theIndexOfNextUnlockedLevelOfTheNextMode = kUnset;
@@ -184,21 +186,20 @@ private:
     void onStart() override;
     void onDestroy() override;
 
+    /// Sets what a new player starts with, beyond the members' own defaults.
+    void doTheVariabInitialization();
     void mergeSavedFlags();
     void reapplyUnlockingRules();
     std::string_view firstScene() const;
 
     PlayerData toRecord() const;
     void restore(const PlayerData& data);
-    /// Keeps a time-stamped copy of the save file after a failure. False if there is a file and no copy of
-    /// it.
+    /// Keeps a time-stamped copy of the save file after a failure. False if the copy failed.
     bool makeCopyOfSaveFile();
 
-    levels detachedLevel_{1, 1, std::string{kFirstLevel}, true, false, std::string{skins::kAll}};
+    levels detachedLevel_;
     /// How many batches of levels exist.
     int releasePhase = 1;
-    /// The save file comes from an earlier release, whose last level may not be the last any more.
-    bool evaluateLevelsandModesLater = false;
     /// The file on disk could be neither read nor copied, and must not be overwritten until it has been.
     bool saveFileNeedsCopy_ = false;
 

@@ -34,10 +34,11 @@ TEST_F(Programs, ABadOptionOrSettingGetsOneLineAndTouchesNothing) {
     folder.write("typed.json", R"({"saveIv": 16})");
     folder.write("unknown.json", R"({"saveKye": "hush-hush"})");
     folder.write("broken.json", R"({"saveKey": "hush-hush)");
-    for (const char* options : {"--what", "--fullscreen", "--screen 1080", "--screen 0x0", "--dpi fine",
-                                "--seed x", "--safe-area 0,0,1081,100", "--now 2026-02-30T00:00:00",
-                                "--settings missing.json", "--settings short.json", "--settings typed.json",
-                                "--settings unknown.json", "--settings broken.json", "--settings ."}) {
+    for (const char* options :
+         {"--what", "--fullscreen", "--screen 1080", "--screen 0x0", "--dpi fine", "--seed x", "--seed -1",
+          "--audio-out no/mix.wav", "--audio-out .", "--safe-area 0,0,1081,100", "--now 2026-02-30T00:00:00",
+          "--settings missing.json", "--settings short.json", "--settings typed.json",
+          "--settings unknown.json", "--settings broken.json", "--settings ."}) {
         const ShellResult result = shell(
             folder.path(), fmt::format("{} --data-dir data {} </dev/null", program("zorbel-drive"), options));
         EXPECT_EQ(result.status, 2) << options;

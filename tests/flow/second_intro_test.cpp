@@ -103,6 +103,16 @@ TEST_F(SecondIntro, ATapOrAStrokeOnTheZorbelCostsNothingAndOneMirrorStandsInside
     EXPECT_EQ(mirror(), first);
 }
 
+TEST_F(SecondIntro, ClearingItsMirrorAllowsANewOneAndIsLogged) {
+    ASSERT_TRUE(launches());
+    reflect(1);
+    drawMirror({-2, -3}, {-1, -3});
+    nodeNamed("pen").get<MirrorController>().destroyAllMirrorsOnTheScreen();
+    play->step();
+    EXPECT_TRUE(mirror().empty() && game().canDraw);
+    EXPECT_EQ(logged("destroyAllMirrors, I found 3 impact objects."), 1);
+}
+
 TEST_F(SecondIntro, ItsGrowthBringsASmallZorbelToSizeAndWaitsOutAPause) {
     loadAs(scenes::kSecondIntro, [this](World& world) {
         buildSecondIntroScene(world);

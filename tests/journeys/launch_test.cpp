@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/line.h"
+#include "engine/render/sprite.h"
 #include "play/counters.h"
 #include "support/level_test.h"
 
@@ -77,6 +79,34 @@ TEST_F(Launch, AMirrorDrawnJustBeforeItCountsOnce) {
     play->wait(0.7f);
     EXPECT_EQ(countingMirrors::countMirr->getTheNumberOfMirrors(), 1);
     EXPECT_FALSE(game().canDraw);
+}
+
+TEST_F(Launch, TheZorbelWearsTheActiveSkinAndItsInnerGlowFollowsTheGraphics) {
+    const struct {
+        const char *skin, *sprite, *logLine;
+        int graphics;
+    } cases[]{
+        {"Default", "#FFF200", nullptr, 2},
+        {"Purple", "#D100FF", "Applying the purple Zorbel Skin", 1},
+        {"Green", "#00FF02", "Applying the green Zorbel Skin", 2},
+        {"Blue", "#005CDA", "Applying the blue Zorbel Skin", 1},
+        {"Red", "#DA0000", "Applying the red Zorbel Skin", 2},
+        {"red", "#FFF200", "Applying the default Zorbel Skin", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin);
+        startInMenu([&](singleton& save) {
+            save.activeSkin = c.skin;
+            save.graphicsQuality = c.graphics;
+        });
+        game().showDebugLog = true;
+        play->loadLevel(kFirstLevel);
+        play->wait(5.2f);
+        EXPECT_EQ(zorbel().get<Sprite>().color, Color::hex(c.sprite));
+        EXPECT_EQ(zorbel().child(2).getBelow<ParticleSystem>().startColor.at(0), Color::hex(c.sprite));
+        EXPECT_EQ(zorbel().child(0).active(), c.graphics == 2);
+        EXPECT_EQ(logged(c.logLine ? c.logLine : "Applying"), c.logLine ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/point_effector.h"
 #include "engine/ui/slider.h"
+#include "objects/spinning_diamond.h"
 #include "play/counters.h"
 #include "play/swipe_trail.h"
 #include "services/ad_manager.h"
@@ -101,6 +102,38 @@ TEST_F(Undo, IsRightOnEveryKindOfLevel) {
         expectRelaunchFrom(kept);
         EXPECT_TRUE(playUntilPanel());
     }
+}
+
+TEST_F(Undo, LeavesOutADiamondThatWasFadingAtTheKeptBounce) {
+    launchWithVideo(firstLevelWhere(&LevelConfig::levelNeedsToCollectAllSpawnedDiamonds));
+    ASSERT_TRUE(bounce());
+    const int spawned = level().diamondsSpawnedThisLevel;
+    aimMirror({});
+    ASSERT_EQ(game().handDrawnReflections, 1);
+    const Ref<Node> taken = *play->world().findAll(tags::kDiamond).back();
+    tellScripts(*taken, [&](Script& script) { script.onTriggerEnter(zorbel()); });
+    ASSERT_TRUE(play->waitUntil([] { return game().handDrawnReflections == 2; }, 1));
+    ASSERT_TRUE(taken && taken->get<spinningDiamond>().isCollected());
+
+    ASSERT_TRUE(bounce(5) && playUntilPanel());
+    play->wait(2);
+    watchTheVideo();
+    EXPECT_EQ(level().diamondsSpawnedThisLevel, spawned);
+}
+
+TEST_F(Undo, IsNotSetOffByTheVideoOfACompletedLevel) {
+    launchWithVideo(kFirstLevel);
+    level().totalProgress = 7;
+    ASSERT_TRUE(bounce(7));
+    play->wait(3);
+    ASSERT_TRUE(play->tapItem("videoDiamond"));
+    ASSERT_TRUE(play->waitUntil([] { return AdManager::Instance->rewardVideoWasWatchedCompletely; }));
+    play->wait(3);
+    const int paid = game().diamonds;
+
+    ASSERT_TRUE(play->tapItem("nextLvlBtn"));
+    EXPECT_FALSE(play->waitUntil([] { return game().pauseAfterRedoLast5; }, 3));
+    EXPECT_EQ(game().diamonds, paid);
 }
 
 TEST_F(Undo, BringsASwallowedZorbelBackAtItsFullSize) {

@@ -66,6 +66,7 @@ Json reportGame(const singleton& g) {
         MEMBER(g, testingMode),
         MEMBER(g, showGift),
         MEMBER(g, showDebugLog),
+        MEMBER(g, evaluateLevelsandModesLater),
         MEMBER(g, theIndexOfNextUnlockedLevelOfThisMode),
         MEMBER(g, theIndexOfNextUnlockedLevelOfTheNextMode),
         {"releasePhase", g.currentReleasePhase()},
@@ -198,7 +199,7 @@ Json reportRun(const LvlVarHolder& l) {
         MEMBER(l, skipLevelButtonWasPressedOnThisLevel),
         MEMBER(l, anAdWasWatchedThisLevel),
         MEMBER(l, lvlInterstitialProbability),
-        {"iGrabbedZeSpeed", l.iGrabbedZeSpeed},
+        MEMBER(l, iGrabbedZeSpeed),
         {"thereIsAPanelOnTheScreen", l.thereIsAPanelOnTheScreen()},
     };
 }

@@ -38,38 +38,38 @@ struct Cast {
     Demonstration scenery, pointer;
 };
 
-Cast addCast(Node& overlay, const DrawingTutorial& tutorial, float seconds) {
-    Node& mirror = addCurtain(overlay, "tutorialMirror", tutorial.mirrorFadeOut);
-    Node& hand = addCurtain(overlay, "tutorialHand", tutorial.handFadeOut);
+Cast addCast(Node& overlay, FadeOutStates fadeOut, float seconds) {
+    Node& mirror = addCurtain(overlay, "tutorialMirror", fadeOut.mirror);
+    Node& hand = addCurtain(overlay, "tutorialHand", fadeOut.hand);
     return {{mirror.child(0), seconds}, {hand.child(0), seconds}};
 }
 
 }  // namespace
 
-void addFirstLevelTutorial(Node& overlay, const DrawingTutorial& tutorial) {
+void addFirstLevelTutorial(Node& overlay) {
     constexpr Stroke kStroke{{-0.9f, -1.9f}, {0.9f, -1.9f}, 0.5f, 1.25f};
     constexpr float kHit = 1.9f;
-    auto [scenery, pointer] = addCast(overlay, tutorial, 3.6f);
+    auto [scenery, pointer] = addCast(overlay, kLevel1FadeOut, 3.6f);
     pointer.hand({kStroke});
     scenery.mirror(kStroke, kHit + 0.1f);
     scenery.flight({0, -0.2f}, {0, -1.75f}, {0, -0.2f}, kHit, 1.2f);
 }
 
-void addConsumeVerticesTutorial(Node& overlay, const DrawingTutorial& tutorial) {
+void addConsumeVerticesTutorial(Node& overlay) {
     constexpr Stroke kShort{{-0.3f, -1.1f}, {0.3f, -1.1f}, 0.5f, 0.9f};
     constexpr Stroke kLong{{1.35f, -2}, {-1.65f, -2}, 1.8f, 3.1f};
-    auto [scenery, pointer] = addCast(overlay, tutorial, 5);
+    auto [scenery, pointer] = addCast(overlay, kConsumeVerticesFadeOut, 5);
     pointer.hand({kShort, kLong});
     scenery.mirror(kShort, 1.3f);
     scenery.mirror(kLong, 4.3f, theme::kGold);
     scenery.sign("tutor_yes", {0, -1.45f}, 0.46f, kLong.ends, 4.8f);
 }
 
-void addBetweenRipplesTutorial(Node& overlay, const DrawingTutorial& tutorial) {
+void addBetweenRipplesTutorial(Node& overlay) {
     constexpr Stroke kStroke{{-0.6f, -1.9f}, {0.6f, -1.9f}, 1.5f, 2};
     constexpr float kHit = 2.5f;
     constexpr Vec2 kRippleSize{0.8f, 2.4f}, kLeft{-2.2f, -1.8f}, kRight{2.2f, -1.8f};
-    auto [scenery, pointer] = addCast(overlay, tutorial, 5.2f);
+    auto [scenery, pointer] = addCast(overlay, kBetweenRipplesFadeOut, 5.2f);
     pointer.hand({kStroke});
     scenery.drift("tutor_ripple", kRippleSize, {kLeft, kRight, 0, 2.8f});
     scenery.drift("tutor_ripple", kRippleSize, {kLeft, kRight, 1.9f, 4.7f});

@@ -149,9 +149,9 @@ void animateSpeedSymbol(Node& symbol) {
         .loop();
 }
 
-void wireDrawing(DrawingTutorial& tutorial, const Node& overlay) {
-    tutorial.mirrorAnim = overlay.child(0).get<Animator>();
-    tutorial.movingHand = overlay.child(1);
+void wireDrawing(const Node& overlay, Ref<Animator>& mirror, Ref<Node>& hand) {
+    mirror = overlay.child(0).get<Animator>();
+    hand = overlay.child(1);
 }
 
 void wireLauncher(LevelScene& scene) {
@@ -168,9 +168,11 @@ void wireLauncher(LevelScene& scene) {
     launcher.speedSymbol = scene.speedSymbol;
 
     LaunchTutorials& tutorials = launcher.tutorials;
-    wireDrawing(tutorials.firstLevel, *scene.firstLevelInstructions);
-    wireDrawing(tutorials.consumeVertices, *scene.consumeVerticesInstructions);
-    wireDrawing(tutorials.mirrorBetweenRipples, *scene.mirrorBetweenRipplesInstructions);
+    wireDrawing(*scene.firstLevelInstructions, tutorials.tutorialMirrorAnim, tutorials.movingTutorialHand);
+    wireDrawing(*scene.consumeVerticesInstructions, tutorials.consumeVerticesTutorialAnim,
+                tutorials.consumeVerticesMovingHandTutorial);
+    wireDrawing(*scene.mirrorBetweenRipplesInstructions, tutorials.mirrorBetweenRipplesTutorialAnim,
+                tutorials.mirrorBetweenRipplesMovingHandTutorial);
     tutorials.ZorbelBasicTutorialPanel = scene.hintBubble;
     tutorials.MultipleReflectionsTutorialPanel = scene.multipleReflectionsPanel;
     tutorials.blueRippleTutorial = scene.blueRippleTutorial;
@@ -224,12 +226,14 @@ void wireFrame(LevelScene& scene) {
     edges.myStopWatch = scene.stopWatch;
 }
 
-template <class Counter>
-void addCounter(Node& node, Ref<Text> text, Ref<Node> hintBubble) {
-    auto& counter = node.add<Counter>();
-    counter.counterTextBox = text;
-    counter.ZorbelBasicTutorialPanel = hintBubble;
-    node.setActive(false);
+void addCounters(LevelScene& scene) {
+    auto& mirrors = scene.mirrorCounter.add<countingMirrors>();
+    mirrors.mirrorCounterTextBox = scene.mirrorCountText;
+    auto& vertices = scene.vertexCounter.add<countingVertices>();
+    vertices.vertexCounterTextBox = scene.vertexCountText;
+    mirrors.ZorbelBasicTutorialPanel = vertices.ZorbelBasicTutorialPanel = scene.hintBubble;
+    scene.mirrorCounter.setActive(false);
+    scene.vertexCounter.setActive(false);
 }
 
 void addUndoOffer(LevelScene& scene) {
@@ -261,8 +265,7 @@ void wirePlay(LevelScene& scene) {
     wireLauncher(scene);
     wirePen(scene);
     wireFrame(scene);
-    addCounter<countingMirrors>(scene.mirrorCounter, scene.mirrorCountText, scene.hintBubble);
-    addCounter<countingVertices>(scene.vertexCounter, scene.vertexCountText, scene.hintBubble);
+    addCounters(scene);
     addUndoOffer(scene);
 }
 

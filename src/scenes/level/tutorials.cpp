@@ -5,7 +5,6 @@
 #include "flow/cue.h"
 #include "flow/tutorials.h"
 #include "levels/level_state.h"
-#include "play/launch_tutorials.h"
 #include "scenes/level/drawing_tutorials.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/play.h"
@@ -177,13 +176,12 @@ void inviteTaps(LevelScene& scene, Ref<Node> announcer) {
 }  // namespace
 
 void buildTutorials(LevelScene& scene) {
-    const LaunchTutorials names;
     scene.firstLevelInstructions = scene.world.addNode("firstLevelInstructions");
-    addFirstLevelTutorial(*scene.firstLevelInstructions, names.firstLevel);
+    addFirstLevelTutorial(*scene.firstLevelInstructions);
     scene.consumeVerticesInstructions = scene.world.addNode("consumeVerticesInstructions");
-    addConsumeVerticesTutorial(*scene.consumeVerticesInstructions, names.consumeVertices);
+    addConsumeVerticesTutorial(*scene.consumeVerticesInstructions);
     scene.mirrorBetweenRipplesInstructions = scene.world.addNode("mirrorBetweenRipplesInstructions");
-    addBetweenRipplesTutorial(*scene.mirrorBetweenRipplesInstructions, names.mirrorBetweenRipples);
+    addBetweenRipplesTutorial(*scene.mirrorBetweenRipplesInstructions);
 
     Node& band = scene.hintLayer->addChild("bubbles").add<TwinRect>(rectOf(*scene.bottomPanel)).node();
     scene.multipleReflectionsPanel = addMultipleReflections(scene, band);

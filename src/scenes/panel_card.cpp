@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/animation/animator.h"
 #include "platform/screen.h"
 
 namespace zorbel {
@@ -28,13 +29,16 @@ constexpr float kButtonWidth = 360;
 constexpr float kPlainHeight = 63;
 constexpr float kPrimaryHeight = 78;
 
-constexpr BoxStyle kOfferButton{.fill = Color::hex("#120818"),
-                                .fillBottom = Color::hex("#06040F"),
+/// Pale, because an offer's label is pure red.
+constexpr BoxStyle kOfferButton{.fill = Color::hex("#FFFFFF"),
+                                .fillBottom = Color::hex("#D3D8F8"),
                                 .cornerRadius = 100,
                                 .borderWidth = 2,
-                                .border = theme::kCoral.withAlpha(0.65f),
-                                .glowWidth = 12,
-                                .glow = theme::kCoral.withAlpha(0.2f)};
+                                .border = kWhite,
+                                .glowWidth = 18,
+                                .glow = theme::kViolet.withAlpha(0.3f)};
+/// An offer that cannot be taken has a grey label, and its face sinks into the glass behind it.
+constexpr Color kUnavailableOffer = Color::hex("#6F86FF24");
 
 /// Stacks the note and the buttons under the title, and closes the glass around them.
 class CardLayout final : public Widget {
@@ -71,6 +75,44 @@ float cardScale(const UiCanvas& canvas) {
     const float unitsPerDp = canvas.world().platform().screen->dpi / 160 / canvas.scaleFactor();
     const float smallest = 44 * unitsPerDp / theme::kTouchSize;
     return std::min(1.0f, std::max(smallest, canvas.height() * kRoomForCard / kTallestCard));
+}
+
+/// Rays that turn behind the medallion. The card hides their lower half.
+void addSunrise(Node& panel, float scale, Color color) {
+    Image& rays = addImage(panel, "rays", "menu_rays", mix(color, theme::kCoral, 0.35f).withAlpha(0.75f));
+    rays.blend = Blend::Add;
+    rectOf(rays).place(kCardAnchor, kCardOffset, Vec2{340 * scale});
+    auto& animator = rays.node().add<Animator>();
+    animator.realTime = true;
+    animator.addState("Rise", 0.7f)
+        .track(scaleOf(rays.node()), {{0, 0}, {0.7f, 1, Ease::Out}})
+        .track(rotationOf(rays.node()), {{0, 40}, {0.7f, 0, Ease::Out}})
+        .then("Turn");
+    animator.addState("Turn", 50).track(rotationOf(rays.node()), {{0, 0}, {50, -360}}).loop();
+}
+
+/// Glints that leap out of the medallion as the card opens.
+void addFountain(Node& card, Color color) {
+    constexpr int kGlints = 18;
+    constexpr float kStart = 0.15f, kEnd = 1.6f;
+    Node& fountain = addElement(card, "fountain");
+    rectOf(fountain).place(align::kTop, {}, {});
+    auto& animator = fountain.add<Animator>();
+    animator.realTime = true;
+    auto& leap = animator.addState("Leap", kEnd);
+
+    Random chance{3};
+    for (int i = 0; i < kGlints; ++i) {
+        Node& glint =
+            addImage(fountain, "glint", theme::kGlint, mix(color, kWhite, 0.7f * chance.unit())).node();
+        rectOf(glint).place(align::kCenter, {}, Vec2{chance.range(26, 56)});
+        const Vec2 peak = directionOf(8 + 164 * static_cast<float>(i) / (kGlints - 1)) * Vec2{320, 190} *
+                          chance.range(0.45f, 1);
+        const float end = chance.range(1, kEnd);
+        leap.track(xOf(glint), {{kStart, 0}, {end, peak.x, Ease::Out}})
+            .track(yOf(glint), {{kStart, 0}, {0.6f * end, peak.y, Ease::Out}, {end, peak.y - 24, Ease::In}})
+            .track(scaleOf(glint), {{kStart, 0}, {0.35f, 1}, {end, 0, Ease::In}});
+    }
 }
 
 void addMedallion(Node& card, const PanelLook& look) {
@@ -111,16 +153,21 @@ Button& PanelCard::addPrimary(std::string_view name, std::string_view label, flo
 }
 
 Button& PanelCard::addOffer(std::string_view name, std::string_view label, float y) const {
-    return addCardButton(buttons, name, label, kOfferButton, y, kPlainHeight);
+    Button& button = addCardButton(buttons, name, label, kOfferButton, y, kPlainHeight);
+    button.disabledColor = kUnavailableOffer;
+    return button;
 }
 
 PanelCard addPanelCard(Node& panel, const PanelLook& look) {
     addPopIn(panel);
     rectOf(addVeil(panel, "veil", theme::kSpace.withAlpha(look.shade))).fill(Margins::all(-600));
 
+    const float scale = cardScale(*panel.findAbove<UiCanvas>());
+    if (look.festive) addSunrise(panel, scale, look.accent);
     Node& card = addBox(panel, "card", theme::kPanel).node();
     rectOf(card).place(kCardAnchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
-    card.transform().localScale *= cardScale(*panel.findAbove<UiCanvas>());
+    card.transform().localScale *= scale;
+    if (look.festive) addFountain(card, look.accent);
     addMedallion(card, look);
 
     Node& header = addElement(card, "header");

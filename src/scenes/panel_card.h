@@ -19,7 +19,7 @@ struct PanelCard {
     /// Adds a button, `y` above the others' origin. The taller, bright one is the button to go on with.
     Button& addPlain(std::string_view name, std::string_view label, float y = 0) const;
     Button& addPrimary(std::string_view name, std::string_view label, float y = 0) const;
-    /// One with a face dark enough for a red label.
+    /// One with a face pale enough for a red label.
     Button& addOffer(std::string_view name, std::string_view label, float y = 0) const;
 };
 
@@ -31,6 +31,8 @@ struct PanelLook {
     Color accent;
     /// How much the panel darkens the scene, from 0 to 1. It takes every press either way.
     float shade = 0.55f;
+    /// It opens with rays and a fountain of glints.
+    bool festive = false;
 };
 
 /// Builds the card on an element that covers most of the screen. It eases in each time that is shown.

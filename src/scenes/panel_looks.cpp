@@ -17,7 +17,6 @@ RetryCard addRetryCard(Node& panel) {
     Button& mainMenu = card.addPlain("mainMenuBtn", "Main menu");
     Button& undo = card.addOffer("replayLast5Btn", "Undo last 5");
     rectOf(undo).setHeight(68);
-    undo.disabledColor = kWhite.withAlpha(0.45f);
     Image& symbol = addImage(undo.node(), "videoSymbol", "video_ad", theme::kCyan);
     // The level's panel puts it 168 to the left of its anchor.
     rectOf(symbol).place({0.6f, 0.5f}, {-168, 0}, {62, 42});
@@ -25,8 +24,9 @@ RetryCard addRetryCard(Node& panel) {
 }
 
 PanelCard addCompleteCard(Node& panel, std::string_view title) {
-    return addPanelCard(panel,
-                        {.title = title, .emblem = "panel_complete", .accent = theme::kGold, .shade = 0});
+    return addPanelCard(
+        panel,
+        {.title = title, .emblem = "panel_complete", .accent = theme::kGold, .shade = 0, .festive = true});
 }
 
 }  // namespace zorbel

@@ -6,11 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/trail.h"
+#include "engine/scene/world.h"
 #include "play/impact_feedback.h"
 #include "play/mirror_controller.h"
 #include "scenes/theme.h"
 #include "scenes/tuning.h"
 #include "state/names.h"
+#include "state/zorbel_skin.h"
 
 namespace zorbel {
 namespace {
@@ -30,24 +32,40 @@ ParticleSystem& addBurst(Node& node, std::string_view picture, int count, Range 
     return particles;
 }
 
-/// A point of the mirror: it flares up when it is made, and then twinkles.
+/// One picture that is born with its node, and spreads as it fades.
+ParticleSystem& addPulse(Node& node, std::string_view picture, float size, Color color, float seconds) {
+    auto& pulse = addBurst(node, picture, 1, seconds);
+    pulse.playOnEnable = true;
+    pulse.size = size;
+    pulse.startColor = color;
+    pulse.sizeOverLife = {{0, 0.15f}, {1, 1, Ease::Out}};
+    pulse.colorOverLife = Gradient::fade({{1, 0}, {0.35f, 0.45f}, {0, 1}});
+    return pulse;
+}
+
+/// A point of the mirror: it flares up when it is made, and then twinkles. The first lands like a drop.
 void buildMarker(Node& node) {
+    const bool first = node.world().findAll(tags::kMarker).empty();
     node.name = "marker";
     node.setTag(tags::kMarker);
-    auto& bead = node.add<Sprite>(theme::kPointOfLight, Vec2{0.55f}, theme::kCyan, Blend::Add);
+    auto& bead = node.add<Sprite>(theme::kPointOfLight, Vec2{0.27f}, kIce, Blend::Add);
     bead.layer = layers::kTrail;
     bead.order = 6;
 
-    auto& glints = addBurst(node, theme::kGlint, 1, {0.4f, 0.7f});
+    auto& glints = addBurst(node, theme::kGlint, 1, {0.35f, 0.6f});
     glints.order = 7;
     glints.loop = true;
     glints.duration = 1.1f;
     glints.rate = 1.2f;
-    glints.size = {0.32f, 0.52f};
-    glints.rotation = {-20, 20};
-    glints.spin = {-50, 50};
+    glints.size = {0.22f, 0.36f};
+    glints.spin = {-30, 30};
     glints.startColor = kIce;
-    glints.sizeOverLife = {{0, 0.4f}, {0.15f, 1, Ease::Out}, {1, 0.3f}};
+    glints.sizeOverLife = {{0, 0.4f}, {0.15f, 1, Ease::Out}, {1, 0.2f}};
+
+    if (!first) return;
+    Node& drop = node.addChild("drop");
+    addPulse(drop, theme::kRing, 0.85f, theme::kCyan, 0.45f);
+    addPulse(drop, theme::kGlow, 1.3f, theme::kCyan.withAlpha(0.6f), 0.3f);
 }
 
 /// The shards of one point, which fly along the node's x axis.
@@ -58,11 +76,14 @@ void buildBreakPoint(Node& node) {
     shards.shape = {.fan = 85, .box = Vec2{0.2f}};
     shards.speed = {0.5f, 3.4f};
     shards.drag = 2.8f;
-    shards.size = {0.07f, 0.21f};
+    shards.size = {0.05f, 0.17f};
     shards.rotation = {0, 360};
     shards.spin = {-520, 520};
-    shards.startColor = {theme::kCyan, kWhite};
-    shards.sizeOverLife = {{0, 1}, {1, 0.45f, Ease::In}};
+    shards.startColor = {theme::kCyan, kIce};
+    // Tumbling glass catches the light now and then.
+    shards.colorOverLife =
+        Gradient::fade({{1, 0.2f}, {0.55f, 0.33f}, {1, 0.45f}, {0.4f, 0.6f}, {0.9f, 0.72f}, {0, 1}});
+    shards.sizeOverLife = {{0, 1}, {1, 0.35f, Ease::In}};
 }
 
 void buildSegment(Node& node) {
@@ -75,20 +96,32 @@ void buildSegment(Node& node) {
 void buildImpactMark(Node& node) {
     node.name = "impact";
     node.setTag(tags::kImpactMark);
-    node.add<Sprite>(theme::kGlint, Vec2{0.3f, 0.42f}, theme::kCyan.withAlpha(0.6f), Blend::Add).layer =
+    node.add<Sprite>(theme::kPointOfLight, Vec2{0.2f}, theme::kCyan.withAlpha(0.6f), Blend::Add).layer =
         layers::kTrail;
     node.add<impactFeedback>();
 }
 
-/// A ring that spreads from the contact, and a streak along the surface, which is the node's x axis.
+/// Sparks that skim along the surface, towards `heading`.
+void addSkim(Node& node, float heading) {
+    auto& sparks = addBurst(node, theme::kPointOfLight, 7, {0.25f, 0.5f});
+    sparks.playOnEnable = true;
+    sparks.shape = {.rotation = heading, .fan = 34};
+    sparks.speed = {2, 6.5f};
+    sparks.drag = 5;
+    sparks.size = {0.08f, 0.14f};
+    sparks.facesHeading = true;
+    sparks.stretch = 0.14f;
+    sparks.startColor = {mix(activeSkinColors().corona, kWhite, 0.3f), kWhite};
+}
+
+/// A bloom and a ring that spread from the contact, and a streak along the surface, which is the node's x
+/// axis.
 void buildFlash(Node& node) {
     node.name = "flash";
-    auto& ring = addBurst(node, theme::kRing, 1, 0.42f);
-    ring.playOnEnable = ring.destroysNode = true;
-    ring.size = 1.3f;
-    ring.startColor = theme::kCyan;
-    ring.sizeOverLife = {{0, 0.15f}, {1, 1, Ease::Out}};
-    ring.colorOverLife = Gradient::fade({{0.8f, 0}, {0, 1}});
+    addPulse(node, theme::kRing, 1.5f, theme::kCyan.withAlpha(0.55f), 0.55f).destroysNode = true;
+    addPulse(node, theme::kGlow, 2.4f, mix(theme::kCyan, theme::kViolet, 0.3f).withAlpha(0.5f), 0.3f);
+    addSkim(node, 0);
+    addSkim(node, 180);
 
     Node& streak = node.addChild("streak");
     streak.add<Sprite>(theme::kPointOfLight, Vec2{2.4f, 0.7f}, kIce, Blend::Add).layer = layers::kTrail;
@@ -103,9 +136,9 @@ ParticleSystem& addPenSparks(Node& pen) {
     sparks.loop = true;
     sparks.rate = 40;
     sparks.ratePerUnit = 14;
-    sparks.speed = {0.15f, 0.9f};
+    sparks.speed = {0.3f, 1.3f};
     sparks.drag = 3;
-    sparks.size = {0.1f, 0.22f};
+    sparks.size = {0.06f, 0.15f};
     sparks.startColor = {theme::kCyan, kWhite};
     return sparks;
 }
@@ -122,13 +155,11 @@ void equipPen(MirrorController& controller) {
     Node& pen = controller.node();
     pen.setTag(tags::kPen);
     auto& thread = pen.add<Trail>();
-    thread.picture = theme::kPointOfLight;
+    thread.picture = "mirror_thread";
     thread.blend = Blend::Add;
     thread.layer = layers::kTrail;
     thread.order = 5;
-    thread.setWidth(0.3f);
-    thread.core = 0.33f;
-    thread.gradient = theme::kCyan;
+    thread.setWidth(0.46f);
     thread.minDistance = tuning::kMirrorPointSpacing;
 
     controller.pSystem = addPenSparks(pen);

@@ -19,11 +19,11 @@ constexpr TextStyle kReadoutText{
     .size = 34, .font = Font::Bold, .alignment = align::kLeft, .overflow = Overflow::Shrink};
 
 /// How far below the band's middle a gain shows before it flies.
-constexpr float kGainDrop = 70;
-constexpr float kGainIconSize = 44;
+constexpr float kGainDrop = 84;
+constexpr float kGainIconSize = 50;
 constexpr Vec2 kGainSize{130, 56};
 constexpr TextStyle kGainText{
-    .size = 44, .font = Font::Bold, .alignment = align::kLeft, .overflow = Overflow::Spill};
+    .size = 52, .font = Font::Bold, .alignment = align::kLeft, .overflow = Overflow::Spill};
 
 Readout addReadout(Node& band, std::string_view name, std::string_view picture, Color color, float x) {
     Image& icon = addImage(band, std::string{name} + "Symbol", picture, color);

@@ -15,6 +15,7 @@ namespace {
 
 // The Zorbel's parts are measured in its own units, in which this is its radius.
 constexpr float kRadius = tuning::kZorbelRadius;
+constexpr std::string_view kFlame = "zorbel_flame";
 
 ParticleSystem& addParticles(Node& node, std::string_view picture, int order) {
     auto& particles = node.add<ParticleSystem>();
@@ -25,30 +26,47 @@ ParticleSystem& addParticles(Node& node, std::string_view picture, int order) {
     return particles;
 }
 
-/// Soft flames that lick outwards.
+/// Fine flames that stream outwards.
 ParticleSystem& addCorona(Node& node) {
-    auto& corona = addParticles(node, theme::kGlow, 1);
-    corona.rate = 70;
-    corona.lifetime = {0.7f, 1.2f};
-    corona.shape.radius = {kRadius * 0.8f, kRadius * 1.0f};
-    corona.speed = {kRadius * 0.25f, kRadius * 0.7f};
-    corona.size = {kRadius * 1.5f, kRadius * 2.5f};
-    corona.aspect = 0.3f;
+    auto& corona = addParticles(node, kFlame, 1);
+    corona.rate = 60;
+    corona.lifetime = {0.9f, 1.5f};
+    corona.shape.radius = {kRadius * 1.2f, kRadius * 1.35f};
+    corona.speed = {kRadius * 0.1f, kRadius * 0.4f};
+    corona.size = {kRadius * 1.3f, kRadius * 2.4f};
+    corona.aspect = 0.13f;
     corona.facesHeading = true;
-    corona.colorOverLife = Gradient::fade({{0, 0}, {0.2f, 0.3f}, {0, 1}});
+    corona.colorOverLife = Gradient::fade({{0, 0}, {0.24f, 0.35f}, {0, 1}});
     return corona;
 }
 
 /// Embers that circle the core.
 ParticleSystem& addInnerGlow(Node& node) {
     auto& embers = addParticles(node, theme::kPointOfLight, 3);
-    embers.rate = 12;
-    embers.shape.radius = {kRadius * 1.0f, kRadius * 1.3f};
-    embers.speed = {0, kRadius * 0.3f};
+    embers.rate = 7;
+    embers.shape.radius = {kRadius * 1.15f, kRadius * 1.4f};
+    embers.speed = {0, kRadius * 0.22f};
     embers.orbit = 50;
-    embers.size = {kRadius * 0.2f, kRadius * 0.5f};
+    embers.size = {kRadius * 0.14f, kRadius * 0.34f};
     embers.colorOverLife = Gradient::fade({{0, 0}, {1, 0.15f}, {0.7f, 0.6f}, {0, 1}});
     return embers;
+}
+
+/// The white heart, and the crescents that sweep around it.
+ParticleSystem& addCore(Node& node) {
+    auto& heart = node.add<Sprite>("zorbel_heart", Vec2{kRadius * 4}, kWhite, Blend::Add);
+    heart.layer = layers::kZorbel;
+    heart.order = 2;
+
+    auto& wisps = addParticles(node, "zorbel_wisp", 2);
+    wisps.rate = 2.4f;
+    wisps.lifetime = {1.6f, 2.4f};
+    wisps.size = {kRadius * 2.1f, kRadius * 2.7f};
+    wisps.sizeOverLife = {{0, 0.85f}, {1, 1.1f}};
+    wisps.rotation = {0, 360};
+    wisps.spin = {50, 130};
+    wisps.colorOverLife = Gradient::fade({{0, 0}, {0.42f, 0.4f}, {0, 1}});
+    return wisps;
 }
 
 /// A crackle at the edge of the circle in which nothing can be drawn.
@@ -70,24 +88,24 @@ void addSparks(Node& node) {
 /// A comet's tail: a streak, and the dust it sheds.
 ParticleSystem& addTail(Node& node) {
     auto& streak = node.add<Trail>();
-    streak.picture = theme::kGlow;
+    streak.picture = kFlame;
     streak.blend = Blend::Add;
     streak.layer = layers::kZorbel;
     streak.order = -2;
-    streak.startWidth = 0.62f;
-    streak.endWidth = 0.08f;
-    streak.core = 0.3f;
+    streak.startWidth = 0.44f;
+    streak.endWidth = 0.04f;
+    streak.core = 0.25f;
     streak.minDistance = 0.03f;
-    streak.lifetime = 0.5f;
+    streak.lifetime = 0.6f;
 
     auto& dust = addParticles(node, theme::kPointOfLight, -1);
     dust.followsNode = false;
-    dust.ratePerUnit = 22;
+    dust.ratePerUnit = 16;
     dust.maxParticles = 160;
     dust.lifetime = {0.5f, 1.2f};
     dust.shape.radius = {0, kRadius * 0.7f};
-    dust.speed = {0, kRadius * 1.1f};
-    dust.size = {kRadius * 0.5f, kRadius * 1.3f};
+    dust.speed = {kRadius * 0.2f, kRadius * 1.3f};
+    dust.size = {kRadius * 0.3f, kRadius * 0.85f};
     dust.sizeOverLife = {{0, 1}, {1, 0.4f}};
     dust.collidesWith = layerMask(collision::kParticleCatcher);
     return dust;
@@ -97,23 +115,20 @@ ParticleSystem& addTail(Node& node) {
 
 void addZorbelLook(Node& zorbel, float scale) {
     zorbel.transform().localScale = {scale, scale, 0.1f};
-    zorbel.add<Sprite>("zorbel_corona", Vec2{kRadius * 7}, kWhite, Blend::Add).layer = layers::kZorbel;
+    zorbel.add<Sprite>("zorbel_corona", Vec2{kRadius * 8}, kWhite, Blend::Add).layer = layers::kZorbel;
 
     ParticleSystem& corona = addCorona(zorbel);
     corona.companions.emplace_back(addInnerGlow(zorbel.addChild("innerGlow")));
     addSparks(zorbel.addChild("sparks"));
     addTail(zorbel.addChild("tail"));
-
-    auto& core = zorbel.addChild("core").add<Sprite>("zorbel_core", Vec2{kRadius * 2.2f}, kWhite, Blend::Add);
-    core.layer = layers::kZorbel;
-    core.order = 2;
+    corona.companions.emplace_back(addCore(zorbel.addChild("core")));
 
     dressZorbel(zorbel);
     dressZorbelTail(zorbel);
 }
 
 void addZorbelHalo(Node& halo) {
-    auto& rays = addParticles(halo, theme::kGlow, -3);
+    auto& rays = addParticles(halo, kFlame, -3);
     rays.rate = 5;
     rays.lifetime = {3, 5};
     rays.size = {3.2f, 5.6f};

@@ -20,6 +20,27 @@ void span(const Component& element, float left, float right, float height) {
     rectOf(element).anchorMax = {right, 0.5f + height / 2};
 }
 
+/// Keeps a text in proportion to its button, which is flatter on a tablet.
+class ScalesWithButton final : public Widget {
+public:
+    explicit ScalesWithButton(float fullSize) : fullSize_(fullSize) {}
+
+    void advance(float /*seconds*/) override {
+        node().get<Text>().style.size = fullSize_ * std::min(rectOf(node()).height() / kPhoneHeight, 1.0f);
+    }
+
+private:
+    static constexpr float kPhoneHeight = 58;
+    float fullSize_;
+};
+
+Text& addCaption(Node& button, std::string_view name, std::string_view text, const TextStyle& style,
+                 Color color) {
+    Text& caption = addText(button, name, text, style, color);
+    caption.node().add<ScalesWithButton>(style.size);
+    return caption;
+}
+
 /// A pill whose right half shows the price.
 template <class Aid>
 Aid& addAid(Node& band, std::string_view name, float x, void (Aid::*pressed)()) {
@@ -30,7 +51,7 @@ Aid& addAid(Node& band, std::string_view name, float x, void (Aid::*pressed)()) 
     button.bind(aid, pressed);
     button.leastPressHeight = theme::kTouchSize;
 
-    aid.displayedPrice = addText(node, "price", "", kPriceText);
+    aid.displayedPrice = addCaption(node, "price", "", kPriceText, theme::kInk);
     span(*aid.displayedPrice, 0.53f, 0.76f, 1);
     aid.diamondSymbol = addImage(node, "diamond", theme::kDiamond);
     span(*aid.diamondSymbol, 0.775f, 0.925f, 1);
@@ -46,7 +67,7 @@ Aid& addAid(Node& band, std::string_view name, float x, void (Aid::*pressed)()) 
 
 void buildAids(LevelScene& scene) {
     Node& slow = addAid(*scene.bottomPanel, "slowBtn", kSlowButtonX, &slowBtn::slowBtnPressed).node();
-    span(addText(slow, "label", "SLOW", kLabelText, theme::kCyan), 0.08f, 0.48f, 1);
+    span(addCaption(slow, "label", "SLOW", kLabelText, theme::kCyan), 0.08f, 0.48f, 1);
     scene.slowButton = slow;
 
     Node& garbage =

@@ -26,6 +26,22 @@ ParticleSystem& addDrift(Node& node, std::string_view picture) {
     return drift;
 }
 
+/// A string of glints that circles on the rim, so that the zone keeps its shape over a black hole.
+void addGarland(Node& glow) {
+    constexpr int kGlints = 12;
+    Node& garland = glow.addChild("garland");
+    for (int i = 0; i < kGlints; ++i) {
+        Node& glint = garland.addChild("glint");
+        glint.transform().localRotation = 360.0f * static_cast<float>(i) / kGlints;
+        glint.transform().localPosition = {directionOf(glint.transform().localRotation) * kRadius, 0};
+        auto& light = glint.add<Sprite>(theme::kGlint, Vec2{i % 2 ? 0.2f : 0.36f}, mix(kAmber, kWhite, 0.6f),
+                                        Blend::Add);
+        light.layer = layers::kHazard;
+        light.order = 1;
+    }
+    garland.add<Animator>().addState("Turn", 40).track(rotationOf(garland), {{0, 0}, {40, 360}}).loop();
+}
+
 }  // namespace
 
 void buildComfortZone(LevelScene& scene) {
@@ -43,10 +59,11 @@ void buildComfortZone(LevelScene& scene) {
     motes.startColor = {kAmber, kBlush};
 
     Node& glow = zone.addChild("glow");
-    auto& disc = glow.add<Sprite>("comfort_zone", Vec2{2.5f * kRadius}, kWhite,
+    auto& disc = glow.add<Sprite>("comfort_zone", Vec2{2.55f * kRadius}, kWhite,
                                   Blend::Add);  // its rim is at four fifths
     disc.layer = layers::kHazard;
     disc.order = -3;
+    addGarland(glow);
     glow.opacity = 0;
 
     auto& animator = glow.add<Animator>();

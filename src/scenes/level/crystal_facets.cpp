@@ -8,12 +8,14 @@ namespace {
 
 constexpr float kFadeInSeconds = 0.4f;
 constexpr float kLightDegreesPerSecond = 35;
+constexpr float kAuraSize = 2.4f;
 constexpr int kCrackCount = 30;
 constexpr float kCrackWidth = 0.055f;
 
 }  // namespace
 
-CrystalFacets::CrystalFacets(const CrystalShape& shape, Color shade, Color lit) : shade_(shade), lit_(lit) {
+CrystalFacets::CrystalFacets(const CrystalShape& shape, const FacetColors& colors)
+    : colors_(colors), heart_(shape.heart) {
     const auto& h = shape.h;
     const Vec2 root = shape.root, heart = shape.heart;
     const Vec2 waist = glm::mix(root, heart, 0.5f);
@@ -43,12 +45,17 @@ void CrystalFacets::draw(Painter& painter, const Affine& view) const {
     painter.use(Texture::None, Blend::Cover);
     for (const Face& face : faces_) {
         const float facing = 0.5f + 0.5f * directionOf(face.tilt - age_ * kLightDegreesPerSecond).x;
+        const float hue = 0.5f + 0.5f * directionOf(2 * face.tilt + age_ * kLightDegreesPerSecond).y;
+        const Color lit = mix(colors_.lit, colors_.sheen, hue);
         const auto corner = [&](std::size_t index, float light) {
-            return Vertex{view(face.corners[index]), mix(shade_, lit_, light).faded(opacity)};
+            return Vertex{view(face.corners[index]), mix(colors_.shade, lit, light).faded(opacity)};
         };
         const Vertex last = corner(2, 0.55f * facing);
         painter.quad({corner(0, 0.2f + 0.8f * facing), corner(1, 0.25f * facing), last, last});
     }
+
+    painter.picture(theme::kGlow, view, Rect::around(heart_, Vec2{kAuraSize}),
+                    colors_.lit.withAlpha(0.3f * opacity), Blend::Add);
 
     painter.use(painter.canvas().picture(theme::kPointOfLight, kCrackWidth * view.scale()), Blend::Add);
     for (std::size_t i = 0; static_cast<float>(i) < worn * kCrackCount && i < cracks_.size(); ++i) {

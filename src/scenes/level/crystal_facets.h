@@ -7,11 +7,15 @@
 
 namespace zorbel {
 
+/// A face runs from `shade`, turned away from the light, to a colour that shimmers between the other two.
+struct FacetColors {
+    Color shade, lit, sheen;
+};
+
 /// The translucent body of a crystal: flat faces that catch a slowly turning light, and crack as it wears.
 class CrystalFacets final : public Drawable {
 public:
-    /// The faces run from `shade`, turned away from the light, to `lit`.
-    CrystalFacets(const CrystalShape& shape, Color shade, Color lit);
+    CrystalFacets(const CrystalShape& shape, const FacetColors& colors);
 
     /// From 0, whole, to 1, about to break. Empty for a crystal that never does.
     std::function<float()> wear;
@@ -32,7 +36,8 @@ private:
     std::vector<Face> faces_;
     /// In the order in which they appear.
     std::vector<Crack> cracks_;
-    Color shade_, lit_;
+    FacetColors colors_;
+    Vec2 heart_;
     float age_ = 0;
 };
 

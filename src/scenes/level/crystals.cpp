@@ -17,12 +17,13 @@ namespace {
 
 struct Palette {
     Color outline;
-    /// Of the faces.
-    Color shade, lit;
+    FacetColors faces;
 };
 
-constexpr Palette kIce{Color::hex("#B4C8FF"), Color::hex("#3A3FC060"), Color::hex("#C4E4FFC0")};
-constexpr Palette kRose{Color::hex("#FF7AD9"), Color::hex("#8A1C9060"), Color::hex("#FFB4E6B4")};
+constexpr Palette kIce{Color::hex("#8FA0FF"),
+                       {Color::hex("#3020C878"), Color::hex("#B58CFFD0"), Color::hex("#6FF0FFD0")}};
+constexpr Palette kRose{Color::hex("#FF7AD9"),
+                        {Color::hex("#8A109078"), Color::hex("#FF6FD8C8"), Color::hex("#FFC0B0C8")}};
 
 ParticleSystem& addGlints(Node& node, Color color) {
     auto& glints = node.add<ParticleSystem>();
@@ -116,7 +117,7 @@ private:
 CrystalFacets& addFacets(Node& marker, const CrystalShape& shape, const Palette& palette) {
     const auto build = [&](Node& node) {
         node.name = "facets";
-        auto& facets = node.add<CrystalFacets>(shape, palette.shade, palette.lit);
+        auto& facets = node.add<CrystalFacets>(shape, palette.faces);
         facets.layer = layers::kCrystalLine;
         facets.order = -3;
     };
@@ -134,7 +135,7 @@ void dress(Crystal& crystal, const Palette& palette) {
     outline.layer = layers::kCrystalLine;
     outline.gradient = palette.outline;
     outline.setWidth(0.17f);
-    outline.core = 0.4f;
+    outline.core = 0.28f;
 
     auto& sparks = addGlints(crystal.node(), palette.outline);
     sparks.ratePerUnit = 12;

@@ -32,6 +32,7 @@ constexpr float kBarHeight = 8;
 constexpr Vec2 kMissionAnchor{0.5f, 0.87f};
 constexpr Vec2 kMissionOffset{0, -35};
 constexpr Vec2 kMissionSize{664, 168};
+constexpr Color kMissionGold = Color::hex("#FFE49A");
 constexpr TextStyle kMissionText{.size = 32, .alignment = align::kTop, .overflow = Overflow::Shrink};
 
 /// A band whose size and distance from its anchor the layout sets.
@@ -105,14 +106,14 @@ void sweepSparks(Node& node) {
     sparks.loop = false;
     sparks.duration = 0.1f;
     sparks.destroysNode = true;
-    sparks.burst = 7;
+    sparks.burst = 4;
     sparks.lifetime = {0.35f, 0.9f};
-    sparks.speed = {0.2f, 1.3f};
-    sparks.size = {0.1f, 0.3f};
+    sparks.speed = {0.1f, 0.8f};
+    sparks.size = {0.07f, 0.22f};
     sparks.spin = {-120, 120};
-    sparks.acceleration = {0, -1.6f};
+    sparks.acceleration = {0, -0.7f};
     sparks.drag = 0.8f;
-    sparks.startColor = {theme::kGold, kWhite};
+    sparks.startColor = {Color::hex("#FFB93E"), kMissionGold};
     sparks.sizeOverLife = {{0, 1}, {1, 0, Ease::In}};
 }
 
@@ -150,6 +151,44 @@ void buildScoreOverlay(LevelScene& scene, Node& overlay) {
     scene.diamondConverter = converter.node();
 }
 
+/// Turns the text gold and lights its crest while it is outlined, which marks the mission statement.
+class MissionHighlight final : public Widget {
+public:
+    explicit MissionHighlight(Text& mission) : mission_(mission) {}
+
+    void advance(float seconds) override {
+        const bool lit = mission_.outlined && mission_.node().active() && !mission_.text.empty();
+        mission_.color = mission_.outlined ? kMissionGold : theme::kInk;
+        node().opacity = lit ? std::min(node().opacity + 3 * seconds, 1.0f) : 0;
+    }
+
+private:
+    Text& mission_;
+};
+
+Text& addMissionText(Node& board) {
+    Node& crest = addElement(board, "missionCrest");
+    rectOf(crest).place(kMissionAnchor, kMissionOffset + Vec2{0, kMissionSize.y / 2 + 22}, {});
+    crest.opacity = 0;
+    const auto addLight = [&](std::string_view picture, float y, Vec2 size, Color color) {
+        Image& light = addImage(crest, picture, picture, color);
+        light.keepsAspect = false;
+        light.blend = Blend::Add;
+        rectOf(light).place(align::kCenter, {0, y}, size);
+    };
+    addLight(theme::kGlow, -50, {760, 260}, Color::hex("#FF9A3C22"));
+    addLight("menu_thread", 0, {440, 24}, theme::kGold);
+    addLight(theme::kGlint, 0, Vec2{40}, kMissionGold);
+
+    Text& mission = addText(board, "missionText", "", kMissionText);
+    rectOf(mission).place(kMissionAnchor, kMissionOffset, kMissionSize);
+    // So fine that it only gives the letters weight.
+    mission.outlineColor = kMissionGold;
+    mission.outlineWidth = 0.45f;
+    crest.add<MissionHighlight>(mission);
+    return mission;
+}
+
 void buildBoard(LevelScene& scene, Node& board) {
     scene.retryPanel = addElement(board, "retryPanel");
     scene.completePanel = addElement(board, "completePanel");
@@ -157,10 +196,7 @@ void buildBoard(LevelScene& scene, Node& board) {
     for (const Ref<Node>& panel : {scene.retryPanel, scene.completePanel, scene.pausePanel})
         panel->setActive(false);
 
-    Text& mission = addText(board, "missionText", "", kMissionText);
-    rectOf(mission).place(kMissionAnchor, kMissionOffset, kMissionSize);
-    mission.outlineColor = Color::hex("#1F7BFF80");
-    mission.outlineWidth = 2.5f;
+    Text& mission = addMissionText(board);
     scene.missionText = mission;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "platform/color.h"
 
 namespace zorbel {
 
@@ -37,6 +38,12 @@ struct TitleScreen {
     Node& bottomBar;
     Node& gearButton;
 };
+
+/// A horizontal mirror with a glint at either end, `height` above the node's origin.
+void addMenuMirror(Node& parent, float height, float length, Color color);
+/// A Zorbel that bounces round a ring of mirrors for as long as the modes panel shows. It keeps between
+/// `above` canvas units from the screen's top and `below` from its bottom.
+void addRally(const MenuScene& scene, float above, float below);
 
 void buildPortrait(const MenuScene& scene);
 TitleScreen buildTitleScreen(const MenuScene& scene);

@@ -5,6 +5,10 @@
 namespace zorbel {
 namespace {
 
+/// From the screen's top to the end of the list, and from its bottom to the planet's limb.
+constexpr float kListBottom = 620;
+constexpr float kHorizonTop = 105;
+
 void buildModeButton(Node& node, Ref<Node> levelsPanel) {
     node.add<UiRect>();
     node.add<Image>("");
@@ -33,6 +37,11 @@ void buildModesScreen(const MenuScene& scene) {
     const ListFrame frame = addListFrame(list, "Modes", "modesHouseBtn");
     wireBackButton(frame, scene.modesPanel, &modesHouseBtn::modesHouseBtnPressed);
     stackRows(frame.content, 28);
+
+    // The list is short, and leaves the lower part of the sky to a little show.
+    rectOf(addImage(frame.sheet, "horizon", "menu_horizon"))
+        .dock(align::kBottom, {0, -320}, {theme::kCanvasWidth, 540});
+    addRally(scene, kListBottom, kHorizonTop);
 
     list.tapAnywhereButton = scene.tapAnywhere;
     list.buttonTemplate = [levels = Ref<Node>{scene.levelsPanel}](Node& node) {

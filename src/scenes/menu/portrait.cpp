@@ -37,11 +37,7 @@ void addOrbit(Node& portrait, const Orbit& orbit) {
     for (int i = 0; i < orbit.mirrors; ++i) {
         Node& mirror = ring.addChild("mirror");
         mirror.transform().localRotation = 360 * static_cast<float>(i) / static_cast<float>(orbit.mirrors);
-        addLight(mirror, "menu_mirror", {0, orbit.radius}, {orbit.mirrorLength, 0.2f}, orbit.color);
-        for (const float end : {-0.5f, 0.5f}) {
-            addLight(mirror, theme::kGlint, {end * orbit.mirrorLength, orbit.radius}, Vec2{0.3f},
-                     mix(orbit.color, kWhite, 0.4f));
-        }
+        addMenuMirror(mirror, orbit.radius, orbit.mirrorLength, orbit.color);
     }
     const float period = std::abs(orbit.seconds);
     ring.add<Animator>()
@@ -64,6 +60,12 @@ void animateZorbel(Node& zorbel) {
 }
 
 }  // namespace
+
+void addMenuMirror(Node& parent, float height, float length, Color color) {
+    addLight(parent, "menu_mirror", {0, height}, {length, 0.2f}, color);
+    for (const float end : {-0.5f, 0.5f})
+        addLight(parent, theme::kGlint, {end * length, height}, Vec2{0.3f}, mix(color, kWhite, 0.4f));
+}
 
 void buildPortrait(const MenuScene& scene) {
     // On a tablet the buttons take more of the height, so the Zorbel stands higher and smaller.

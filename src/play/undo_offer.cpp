@@ -22,8 +22,7 @@ void redoLast5Bounces::showRewardVideo() {
 void redoLast5Bounces::onFrame() {
     // The complete panel's video raises the same flags.
     const AdManager& ads = *AdManager::Instance;
-    if (alreadyRedone5 || !ads.rewardVideoAdShowStarted || completePanel->active() || !retryPanel->active())
-        return;
+    if (alreadyRedone5 || !ads.rewardVideoAdShowStarted || completePanel->active()) return;
 
     if (ads.rewardVideoWasWatchedCompletely) {
         alreadyRedone5 = true;

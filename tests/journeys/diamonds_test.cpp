@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "objects/diamond_spawner.h"
 #include "objects/spinning_diamond.h"
@@ -99,6 +100,35 @@ TEST_F(Diamonds, TheComfortZoneDoublesBouncesAndDiamondsInsideItOnly) {
     EXPECT_EQ(game().thisLevelReflections, 3);
     collectOne();
     EXPECT_EQ(level().diamondsCollectedThisLevel, 3);
+}
+
+TEST_F(Diamonds, EveryThirdBounceLeavesOneWhereTheMirrorWasHit) {
+    launchNumber(77);
+    const int cluster = level().diamondsSpawnedThisLevel;
+    ASSERT_TRUE(bounce(2));
+    ASSERT_TRUE(bounceTowards(zorbelPosition() - zorbelVelocity()));
+    const Vec2 bouncedAt = zorbelPosition();
+    EXPECT_EQ(level().diamondsSpawnedThisLevel, cluster);
+    play->wait(0.25f);
+    EXPECT_EQ(level().diamondsSpawnedThisLevel, cluster + 1);
+    EXPECT_LT(glm::distance(Vec2{tagged(tags::kDiamond).back()->transform().position()}, bouncedAt), 0.25f);
+}
+
+TEST_F(Diamonds, TheComfortZoneExplainsItsBouncesThreeTimesAndItsGlowCanBeHeld) {
+    launchNumber(22);
+    Node& explanation = nodeNamed("multipleReflections");
+    for (const bool explained : {true, true, true, false}) {
+        explanation.setActive(false);
+        put({0, -0.3f}, {0, 2});
+        ASSERT_TRUE(bounceTowards({0, -2}));
+        EXPECT_EQ(shows("1 comfort bounce\n=\n2 reflections"), explained);
+    }
+
+    const auto& glow = level().ComfortObject->get<ParticleSystem>();
+    level().pauseComfort();
+    EXPECT_TRUE(glow.isPaused());
+    level().unPauseComfort();
+    EXPECT_TRUE(glow.isPlaying());
 }
 
 }  // namespace

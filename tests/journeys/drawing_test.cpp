@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
+#include "engine/render/line.h"
 #include "play/counters.h"
+#include "play/swipe_trail.h"
 #include "support/level_test.h"
 
 namespace zorbel {
@@ -63,6 +65,43 @@ TEST_F(Drawing, TheLawOfReflectionAlsoHoldsWhereABlackHolePulls) {
     drawMirror(ahead * 1.2f - (ahead + aside) * 0.5f, ahead * 1.2f + (ahead + aside) * 0.5f);
     ASSERT_TRUE(play->waitUntil([] { return game().thisLevelReflections == 1; }, 1));
     EXPECT_GT(glm::dot(normalized(zorbelVelocity()), aside), 0.99f);
+}
+
+TEST_F(Drawing, InTheSecondModeTheZorbelPassesThroughAndIsBent) {
+    launchLevel(levelKey(2, 1));
+    play->frameSeconds = 1.0f / 20;  // it is still on the mirror in the frame's later steps
+    drawMirror({-0.6f, -2.2f}, {0.6f, -1.8f});
+    ASSERT_TRUE(play->waitUntil([] { return game().thisLevelReflections == 1; }, 4));
+    play->step(2);
+    // It came down 18 degrees to one side of the normal, and goes on as far to the other.
+    EXPECT_NEAR(angleOf(zorbelVelocity()), -90 + 2 * 18.4f, 3);
+}
+
+TEST_F(Drawing, TheSecondLevelLightsUpThePieceThatWasHitForAMoment) {
+    launchAndPark(levelKey(1, 2));
+    drawMirror({-1.2f, -2}, {1.8f, -2}, 3);
+    zorbel().transform().setPosition(Vec2{0.1f, -1});
+    zorbel().get<Body>().velocity = {0, -2};
+    ASSERT_TRUE(play->waitUntil([] { return game().thisLevelReflections == 1; }, 1));
+
+    std::vector<Line*> lit = play->world().findComponents<Line>();
+    std::erase_if(
+        lit, [](Line* line) { return line->node().name != "ReflectionFeedback" || line->points.empty(); });
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_NEAR(lit[0]->points[0].x, -0.2f, 1e-3);
+    EXPECT_NEAR(lit[0]->points[1].x, 0.8f, 1e-3);
+    const Ref<Line> piece = *lit[0];
+    play->wait(1.3f);
+    EXPECT_FALSE(piece);
+}
+
+TEST_F(Drawing, TraceLinesAreRemovedAndTheMirrorStays) {
+    launchAndPark(kFirstLevel);
+    drawMirror({-1, 2}, {1, 2});
+    play->world().addNode("trace").setTag(tags::kTraceLine);
+    nodeNamed("pen").get<SwipeTrail>().destroyLine();
+    play->step();
+    EXPECT_FALSE(play->world().find(tags::kTraceLine) || mirror().empty());
 }
 
 TEST_F(Drawing, AStrokeEndsAtTheForbiddenCircleAndNoneStartsInIt) {

@@ -17,6 +17,9 @@ TEST_F(StartUp, RoutesByTheIntroductionsCompleted) {
     game().letMePlaySecondIntroScene();
     start();
     EXPECT_EQ(play->world().sceneName(), "secondIntroductoryScene");
+    game().letMePlayBothIntroScenes();
+    start();
+    EXPECT_EQ(play->world().sceneName(), "firstIntroductoryScene");
 }
 
 }  // namespace

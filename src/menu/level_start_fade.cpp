@@ -14,7 +14,8 @@ constexpr float kFadeSpeed = 0.02f;
 
 }  // namespace
 
-void LevelStartFade::begin() {
+void LevelStartFade::begin(std::function<void()> beforeLoad) {
+    beforeLoad_ = std::move(beforeLoad);
     node().get<Graphic>().color.a = 0;
     node().setActive(true);
 
@@ -30,6 +31,7 @@ void LevelStartFade::onFrame() {
     if (alpha < 1) return;
 
     debugLog("The number of currently open scenes before load: 1");
+    if (beforeLoad_) beforeLoad_();
     soundManager::sound->destroyComfortSFX();
     world().loadScene(scenes::kLevel);
     debugLog("The number of currently open scenes after load: 1");

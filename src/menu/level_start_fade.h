@@ -10,12 +10,15 @@ namespace zorbel {
 class LevelStartFade final : public Script {
 public:
     /// Fades the picture and the music out, then loads the level scene for the game state's `theLevel`.
-    void begin();
+    /// `beforeLoad`, if given, is called once the screen is black.
+    void begin(std::function<void()> beforeLoad = {});
     /// A level is being started, and no other may be.
     bool imLoadingNextLevel() const { return node().active(); }
 
 private:
     void onFrame() override;
+
+    std::function<void()> beforeLoad_;
 };
 
 }  // namespace zorbel

@@ -39,13 +39,13 @@ void lvlPanelControl::buildLevelsPanel() {
     const float width = viewPort->width();
     myDialog->node().get<UiRect>().setWidth(width * 0.95f * 0.9f);
 
-    auto& grid = content().node().get<GridLayout>();
+    auto& grid = levelContent->node().get<GridLayout>();
     const float gridWidth = width - 2 * kGridMargin;
     const auto columns = static_cast<float>(grid.columns);
     grid.cellSize = Vec2{gridWidth / columns * 0.9f};
     grid.spacing = Vec2{(gridWidth - columns * grid.cellSize.x) / (columns - 1)};
-    content().setWidth(gridWidth);
-    content().anchoredPosition.x = viewPort->anchoredPosition.x + kGridMargin;
+    levelContent->setWidth(gridWidth);
+    levelContent->anchoredPosition.x = viewPort->anchoredPosition.x + kGridMargin;
 
     titleTextBox->text = ModeProgress{game().levelsList, myMode}.countText();
     for (int ordinal = 0; const LevelRow& level : game().levelsList) {
@@ -82,19 +82,24 @@ void levelButtonClick::lvlButtonClick() {
         return;
     }
     debugLog(
-        "From the levels menu he wanted to play the level: {}, but I don't care, the level is either locked "
-        "or "
-        "the played doesn't have the needed skin activated",
+        "From the levels menu he wanted to play the level: {}, but I don't care, the level is either "
+        "locked or the played doesn't have the needed skin activated",
         buttonName);
     if (level.levelUnlocked) refuseForSkin(level);
 }
 
 void levelButtonClick::refuseForSkin(const LevelRow& level) {
     soundManager::sound->playForbiddenSFX();
-    myDialog->show(fmt::format("{} Zorbel skin needed\nfor level {}.\nYou can ativate it\nin the Shop, or "
-                               "choose\na different level to play",
-                               FirstLetterUppercase(level.skinNeeded), keyLevelDigits(level.levelName)),
-                   node().get<UiRect>());
+    myDialog->setText(
+        fmt::format("{} Zorbel skin needed\nfor level {}.\nYou can ativate it\nin the Shop, or choose\n"
+                    "a different level to play",
+                    FirstLetterUppercase(level.skinNeeded), keyLevelDigits(level.levelName)));
+    myDialog->show(node().get<UiRect>());
+}
+
+void levelsHouseButton::levelsHouseBtnPressed() {
+    slideOut();
+    modesPanel->setActive(true);
 }
 
 }  // namespace zorbel

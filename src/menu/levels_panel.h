@@ -19,15 +19,19 @@ class lvlPanelControl final : public ListPanel {
 public:
     /// Shows how many of them are completed.
     Ref<Text> titleTextBox;
+    /// Holds the tiles, and carries their grid layout.
+    Ref<UiRect> levelContent;
     Ref<MessageDialog> myDialog;
-    /// The number of the mode to show; set it before showing the panel.
-    int myMode = 0;
 
+    /// Chooses, by its number, the mode that the next showing lists.
+    void setModeInLevelsMenu(int setThisMode) { myMode = setThisMode; }
     void buildLevelsPanel();
 
 private:
     void buildRows() override { buildLevelsPanel(); }
     void onStart() override;
+
+    int myMode = 0;
 };
 
 /// A tile of the grid: it starts the level that its node is named after. An analytics tracker sits beside it.
@@ -46,7 +50,10 @@ private:
 /// The levels panel's back button.
 class levelsHouseButton final : public HouseButton {
 public:
-    void levelsHouseBtnPressed() { slideOut(); }
+    /// Where it leads back to.
+    Ref<Node> modesPanel;
+
+    void levelsHouseBtnPressed();
 };
 
 }  // namespace zorbel

@@ -33,14 +33,10 @@ void ListPanel::showDiamonds() {
 }
 
 Node& ListPanel::addRow(std::string_view name) {
-    Node& row = world().spawnUnder(buttonTemplate, content().node());
+    Node& row = world().spawnUnder(buttonTemplate, myScrollBar->view->content->node());
     row.name = name;
     rows_.emplace_back(row);
     return row;
-}
-
-UiRect& ListPanel::content() const {
-    return *viewPort->node().get<ScrollView>().content;
 }
 
 Vec2 ListPanel::wideRowSize(float aspect) const {
@@ -49,7 +45,7 @@ Vec2 ListPanel::wideRowSize(float aspect) const {
 }
 
 void ListPanel::scrollToTop() {
-    node().getBelow<Scrollbar>().setValue(1);
+    myScrollBar->setValue(1);
 }
 
 void ListPanel::scrollToTopOnce(bool& firstTime) {

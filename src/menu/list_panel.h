@@ -6,6 +6,7 @@
 
 namespace zorbel {
 
+class Scrollbar;
 class Text;
 class UiRect;
 
@@ -19,6 +20,7 @@ public:
     Template buttonTemplate;
     /// Carries the scroll view whose content holds the rows. Its width decides their size.
     Ref<UiRect> viewPort;
+    Ref<Scrollbar> myScrollBar;
     Ref<Text> diamondsTextBox;
     /// Hidden while the panel is open. A panel that opens on top of another has none, and leaves the
     /// menu's panel flag to that one.
@@ -33,7 +35,6 @@ protected:
 
     Node& addRow(std::string_view name);
     const std::vector<Ref<Node>>& rows() const { return rows_; }
-    UiRect& content() const;
     /// The size of a row that spans the list, given its height as a fraction of its width.
     Vec2 wideRowSize(float aspect) const;
     void scrollToTop();

@@ -64,9 +64,8 @@ void menuCameraScript::scaleToSafeArea() {
 
 void menuCameraScript::askForConsent() {
     if (game().heAgreedWithPrivacy) return GDPRPanel->setActive(false);
-    log("The game started at {} and the player was found to not have agreed with EULA, the Privacy Policy "
-        "and "
-        "the Terms and Conditions. Opening the GDPR Panel now for this.",
+    log("The game started at {} and the player was found to not have agreed with EULA, the Privacy "
+        "Policy and the Terms and Conditions. Opening the GDPR Panel now for this.",
         dateAndTimeText(platform().clock->now()));
     GDPRButton->get<gear_control>().gearWasPressed();
 }

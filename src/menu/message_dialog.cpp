@@ -1,33 +1,41 @@
 #include "menu/message_dialog.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "platform/screen.h"
 #include "state/names.h"
 
 namespace zorbel {
 namespace {
 
-/// The dialog's two places, as fractions of its panel's height.
-constexpr float kUpperPlace = 0.7f;
-constexpr float kLowerPlace = 0.25f;
+/// Canvas units between the dialog and the row or edge that it stands on.
+constexpr float kGap = 24;
 
 }  // namespace
 
-void MessageDialog::show(std::string message, const UiRect& pressedRow) {
+void MessageDialog::setText(std::string message) {
     node().getBelow<Text>().text = std::move(message);
+}
 
-    const bool rowIsLow = pressedRow.screenRect().center().y < platform().screen->safeArea.center().y;
+void MessageDialog::show(const UiRect& pressedRow) {
     UiRect& rect = node().get<UiRect>();
-    rect.anchorMin.y = rect.anchorMax.y = rowIsLow ? kUpperPlace : kLowerPlace;
+    const UiRect& viewport = pressedRow.node().findAbove<ScrollView>()->node().get<UiRect>();
+    const Rect list = viewport.screenRect();
+    const float pixelsPerUnit = viewport.toScreen().scale();
+    const float room = (rect.height() + 2 * kGap) * pixelsPerUnit;
+
+    // Above the row if it fits; the first rows send it to the far end of the list.
+    const float rowTop = pressedRow.screenRect().top();
+    const float base = rowTop + room <= list.top() ? rowTop : list.bottom();
+    rect.setScreenPosition({list.center().x, base + room / 2});
 
     node().setActive(true);
     node().get<Animator>().restart();
 }
 
 void MessageDialog::onFrame() {
-    if (node().get<Animator>().inState(states::kIdle)) dismiss();
+    if (input().pressed || node().get<Animator>().inState(states::kIdle)) node().setActive(false);
 }
 
 }  // namespace zorbel

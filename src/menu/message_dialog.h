@@ -7,16 +7,16 @@ namespace zorbel {
 class UiRect;
 
 /// A list panel's message. Its node has a text below it and an animator that ends in "Idle", at which it
-/// hides. It also hides when its panel closes.
+/// hides. It also hides at the next press, wherever that lands, and when its panel closes.
 class MessageDialog final : public Script {
 public:
-    /// Shows a message for its full time, in the half of the screen that leaves the pressed row in view.
-    void show(std::string message, const UiRect& pressedRow);
-    void dismiss() { node().setActive(false); }
+    void setText(std::string message);
+    /// Shows it where it leaves the pressed row, and the rows that follow, in view.
+    void show(const UiRect& pressedRow);
 
 private:
     void onFrame() override;
-    void onDisable() override { dismiss(); }
+    void onDisable() override { node().setActive(false); }
 };
 
 }  // namespace zorbel

@@ -48,8 +48,9 @@ void modesPanelListControl::onStart() {
 void modeListButton::setText(int modeNr) {
     const ModeRow& mode = game().modesList.at(modeNr);
     const ModeProgress progress{game().levelsList, mode.modeNumber};
-    completionPercentText->text = isPlayable(mode) ? progress.percentText() : "";
-    lvlsCompletedText->text = isPlayable(mode) ? progress.countText() : "";
+    const bool shown = mode.modeUnlocked && mode.modeName != kComingSoon;
+    completionPercentText->text = shown ? progress.percentText() : "";
+    lvlsCompletedText->text = shown ? progress.countText() : "";
 }
 
 void modesMenuBtnClick::modeMenuBtnPressed() {
@@ -63,7 +64,7 @@ void modesMenuBtnClick::modeMenuBtnPressed() {
         debugLog("...but I don't care, the mode is either 'coming soon' or locked");
         return;
     }
-    levelsPanel->get<lvlPanelControl>().myMode = mode->modeNumber;
+    levelsPanel->get<lvlPanelControl>().setModeInLevelsMenu(mode->modeNumber);
     levelsPanel->setActive(true);
 }
 

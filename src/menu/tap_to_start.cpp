@@ -16,18 +16,9 @@ constexpr float kSkinMessageFontSize = 31;
 /// Opacity per reference frame.
 constexpr float kBlinkSpeed = 0.02f;
 
-/// The last row of the level table that passes a test, or else `otherwise`.
-template <class Test>
-LevelRow& lastLevelThat(Test test, LevelRow& otherwise) {
-    const auto match = std::find_if(game().levelsList.rbegin(), game().levelsList.rend(), test);
-    return match == game().levelsList.rend() ? otherwise : *match;
-}
-
-/// The level the player last reached. If the save names one that does not exist, the furthest open one.
-LevelRow& levelToContinue() {
-    if (LevelRow* level = game().findLevel(game().lastLevelPlayed->levelName)) return *level;
-    return lastLevelThat([](const LevelRow& row) { return row.modeNumber == 1 && row.levelUnlocked; },
-                         game().levelsList.front());
+/// The row of the level that the player last reached; null if the save names one that does not exist.
+LevelRow* levelToContinue() {
+    return game().findLevel(game().lastLevelPlayed->levelName);
 }
 
 bool opensAnAnnouncedMode(const LevelRow& level) {
@@ -37,10 +28,16 @@ bool opensAnAnnouncedMode(const LevelRow& level) {
            });
 }
 
-/// The level itself, or the last one of the mode before when its own mode cannot be played yet.
-LevelRow& playableFor(LevelRow& level) {
-    if (!opensAnAnnouncedMode(level)) return level;
-    return lastLevelThat([&](const LevelRow& row) { return row.modeNumber == level.modeNumber - 1; }, level);
+/// Makes that level the one to load, or the last one of the mode before when its own cannot be played yet.
+void chooseLevelToContinue() {
+    LevelRow& level = *levelToContinue();
+    game().lastLevelPlayed = &level;
+    if (opensAnAnnouncedMode(level)) {
+        for (LevelRow& row : game().levelsList) {
+            if (row.modeNumber == level.modeNumber - 1) game().lastLevelPlayed = &row;
+        }
+    }
+    game().theLevel = game().lastLevelPlayed->levelName;
 }
 
 }  // namespace
@@ -51,13 +48,12 @@ void tapToStartButton::tap_anywhere_pressed() {
 
     playScaleSound();
     theZorbel->get<Animator>().setBool(kZorbelClick, true);
-    game().lastLevelPlayed = &playableFor(levelToContinue());
-    game().theLevel = game().lastLevelPlayed->levelName;
-    endOfLevelPanel->begin();
+    endOfLevelPanel->begin(chooseLevelToContinue);
 }
 
 bool tapToStartButton::HeHasTheCorrectSkinActivated() {
-    if (levelToContinue().allowsSkin(game().activeSkin)) return true;
+    const LevelRow* level = levelToContinue();
+    if (level && level->allowsSkin(game().activeSkin)) return true;
 
     soundManager::sound->playForbiddenSFX();
     if (auto& attention = tapToStartTextUnderZorbel->get<Animator>(); !attention.enabled()) {
@@ -79,12 +75,13 @@ void tap_to_start_fade::onStart() {
 
 void tap_to_start_fade::onFrame() {
     Text& line = node().get<Text>();
-    if (const LevelRow& level = levelToContinue(); level.allowsSkin(game().activeSkin)) {
-        line.text = "Tap to start";
+    const LevelRow* level = levelToContinue();
+    if (!level || level->allowsSkin(game().activeSkin)) {
+        line.text = level ? "Tap to start" : "Choose a level in Modes";
         line.style.size = initialFontSize;
     } else {
         line.text = fmt::format("{} Zorbel needed for level {}\nCheck the Shop",
-                                FirstLetterUppercase(level.skinNeeded), keyLevelDigits(level.levelName));
+                                FirstLetterUppercase(level->skinNeeded), keyLevelDigits(level->levelName));
         line.style.size = kSkinMessageFontSize;
     }
 

@@ -57,9 +57,9 @@ TEST_F(LevelChoice, ASkinLevelIsRefusedUntilItsSkinIsBought) {
     });
     openLevels();
     press("LevelButton0167");
-    EXPECT_THAT(textOf("dialog"), testing::StartsWith("Red Zorbel skin needed\nfor level 67."));
+    EXPECT_THAT(textOf("message"), testing::StartsWith("Red Zorbel skin needed\nfor level 67."));
     play->wait(4);
-    EXPECT_FALSE(shows("dialog"));
+    EXPECT_FALSE(shows("message"));
 
     pressBack();
     pressBack();

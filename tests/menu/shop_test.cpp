@@ -16,8 +16,8 @@ protected:
     /// Taps a row, and gives the message, which it then dismisses.
     std::string tapRow(std::string_view name) {
         press(name);
-        const std::string message = textOf("dialog");
-        play->tapItem("dialog");
+        const std::string message = textOf("message");
+        play->tapItem("message");
         return message;
     }
 
@@ -94,15 +94,38 @@ TEST_F(Shop, ExactlyOneSkinIsWornAndTheZorbelShowsItAtOnce) {
     EXPECT_EQ(game().diamonds, 500);
 }
 
-TEST_F(Shop, AMessageLeavesItsRowInViewAndGoesWithThePanel) {
-    startInMenu();
-    for (const char* row : {"ShopButton3", "ShopButton10SKINDefault"}) {
+TEST_F(Shop, AMessageNeverHoldsUpAPlayerWhoTapsDownTheList) {
+    for (const Vec2& size : {Vec2{1080, 1920}, Vec2{1536, 2048}}) {
+        options.host.screen.size = options.host.screen.safeArea.size = size;
+        startInMenu();
+        game().showDebugLog = true;
         press("mainMenuShopButton");
-        EXPECT_FALSE(shows("dialog"));
-        press(row);
-        EXPECT_TRUE(play->item("dialog").value().rect.intersection(play->item(row)->rect).empty()) << row;
-        press("shopHouseBtnScript");
+        for (const shopListButton* row : play->world().findComponents<shopListButton>()) {
+            const std::string& name = row->node().name;
+            press(name);
+            EXPECT_EQ(logged(name + " was clicked"), 1) << name;
+            const Rect dialog = play->item("message").value().rect;
+            EXPECT_TRUE(dialog.intersection(play->item(name)->rect).empty()) << name;
+        }
+
+        play->tapItem("message");
+        EXPECT_FALSE(shows("message"));
+        EXPECT_EQ(logged("was clicked"), 8) << "the row beneath it was not pressed";
+
+        press("ShopButton3");
+        pressBack();
+        press("mainMenuShopButton");
+        EXPECT_FALSE(shows("message"));
     }
+}
+
+TEST_F(Shop, ARowThatNamesNoItemSellsNothing) {
+    startInMenu([](singleton& state) { state.diamonds = 5000; });
+    press("mainMenuShopButton");
+    nodeNamed("ShopButton3").name = "ShopButton33";
+    EXPECT_EQ(tapRow("ShopButton33"), "(hidden)");
+    EXPECT_EQ(logged("I don't know which button"), 1);
+    EXPECT_EQ(game().diamonds, 5000);
 }
 
 TEST(ShopButton, AsksForAttentionMoreOftenAsTheBalanceGrows) {

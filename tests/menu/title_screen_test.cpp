@@ -18,8 +18,6 @@ TEST_F(TitleScreen, TapToStartContinuesWithALevelThatCanBePlayed) {
     } cases[] = {
         {"0103 Mode01 Level03", "0103 Mode01 Level03"},
         {"0201 Mode02 Level01", "0180 Mode01 Level80"},  // its mode is only announced
-        {"0999 Mode09 Level99", "0112 Mode01 Level12"},  // the furthest open level stands in
-        {"", "0112 Mode01 Level12"},
     };
     for (const auto& [saved, started] : cases) {
         LevelRow savedRow{.levelName = saved};
@@ -31,6 +29,20 @@ TEST_F(TitleScreen, TapToStartContinuesWithALevelThatCanBePlayed) {
         tapToStart();
         EXPECT_EQ(levelStarted(), started);
         EXPECT_EQ(game().lastLevelPlayed->levelName, started);
+        quit();
+    }
+}
+
+TEST_F(TitleScreen, AnUnknownLevelRefusesEveryTapAndPointsToTheModes) {
+    for (const char* saved : {"0999 Mode09 Level99", ""}) {
+        LevelRow savedRow{.levelName = saved};
+        startInMenu([&](singleton& state) { state.lastLevelPlayed = &savedRow; });
+        EXPECT_EQ(textOf("tapToStart"), "Choose a level in Modes");
+        tapToStart();
+        EXPECT_EQ(levelStarted(), "(none)");
+        openLevels();
+        press("LevelButton0101");
+        EXPECT_EQ(levelStarted(), kFirstLevel);
         quit();
     }
 }

@@ -26,9 +26,10 @@ void buildLevelTile(Node& node, Ref<LevelStartFade> blackImage, Ref<MessageDialo
 void buildLevelsScreen(const MenuScene& scene) {
     auto& list = scene.levelsPanel.add<lvlPanelControl>();
     const ListFrame frame = addListFrame(list, "", "levelsHouseButton");
-    wireBackButton(frame, scene.levelsPanel, &levelsHouseButton::levelsHouseBtnPressed);
+    wireBackButton(frame, scene.levelsPanel, &levelsHouseButton::levelsHouseBtnPressed).modesPanel =
+        scene.modesPanel;
 
-    rectOf(frame.content).dock(align::kTopLeft, {}, {});
+    list.levelContent = rectOf(frame.content).dock(align::kTopLeft, {}, {});
     frame.content.add<GridLayout>().padding = {.top = 32, .bottom = 40};
 
     frame.heading.node().name = "titleTextBox";

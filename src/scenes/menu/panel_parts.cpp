@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kHeaderHeight = 136;
 constexpr float kHeaderMargin = 36;
-constexpr float kDialogSeconds = 3.6f;
+constexpr float kDialogSeconds = 3;
 
 /// A pill with a diamond, and the text for the balance.
 Text& addBalance(Node& header) {
@@ -78,6 +78,7 @@ ListFrame addListFrame(ListPanel& list, std::string_view heading, std::string_vi
 
     ScrollView& view = addScrollView(sheet, "viewport");
     list.viewPort = rectOf(view).fill({.top = kHeaderHeight});
+    list.myScrollBar = view.node().getBelow<Scrollbar>();
 
     Node& header = addElement(sheet, "header");
     UiRect& band = rectOf(header).dock(align::kTop, {}, {0, kHeaderHeight});
@@ -135,9 +136,9 @@ MessageDialog& addMessageDialog(Node& sheet) {
         .then(states::kIdle);
     animator.addState(states::kIdle);
 
-    auto& dialog = node.add<MessageDialog>();
-    node.add<Button>().bind(dialog, &MessageDialog::dismiss);
-    return dialog;
+    // The press that dismisses it must not buy a row that it hid.
+    node.get<Box>().takesPresses = true;
+    return node.add<MessageDialog>();
 }
 
 }  // namespace zorbel

@@ -29,10 +29,11 @@ ListFrame addListFrame(ListPanel& list, std::string_view heading, std::string_vi
 
 /// Makes a list's back button the kind T, which closes `panel` through `pressed`.
 template <class T>
-void wireBackButton(const ListFrame& frame, Node& panel, void (T::*pressed)()) {
+T& wireBackButton(const ListFrame& frame, Node& panel, void (T::*pressed)()) {
     auto& house = frame.back.node().add<T>();
     house.panel = panel;
     frame.back.bind(house, pressed);
+    return house;
 }
 
 /// Stacks a list's rows.
@@ -43,7 +44,7 @@ Node& addShade(Node& parent);
 /// A panel of glass that hides what lies beneath it.
 Node& addDialogCard(Node& parent, std::string_view name);
 
-/// A message, hidden until it is shown. A tap dismisses it early.
+/// A message, hidden until it is shown.
 MessageDialog& addMessageDialog(Node& sheet);
 
 }  // namespace zorbel

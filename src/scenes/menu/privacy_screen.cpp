@@ -27,8 +27,7 @@ constexpr Clause kTerms[] = {
      "sends nothing over the network."},
     {"Ads and analytics",
      "The ads are our own and come with the game. The two switches say whether ads may be chosen for you, "
-     "and "
-     "whether the game may note which levels you pick. Under 16, both stay off."},
+     "and whether the game may note which levels you pick. Under 16, both stay off."},
     {"Changing your mind",
      "The gear button opens this page again at any time. If you disagree, the game closes."},
 };

@@ -47,9 +47,11 @@ void buildShopRow(Node& node, Ref<shopPanelListControl> shop, Ref<Node> zorbel) 
                              .glowWidth = 14,
                              .glow = theme::kCyan.withAlpha(0.3f)})
                          .node();
+    row.activeMark->setActive(false);
     rectOf(addImage(*row.activeMark, "tick", "menu_tick", theme::kCyan))
         .dock(align::kRight, {-kRightMargin - 80, -33}, {28, 28});
 
+    row.dialog = shop->dialog;
     row.shopPanel = shop;
     row.zorbel = zorbel;
     auto& button = node.add<Button>();

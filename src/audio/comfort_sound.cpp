@@ -19,14 +19,21 @@ void comfortSFX::onStart() {
 }
 
 void comfortSFX::comfortStart() {
-    if (!game().effectsAreOn()) return;
+    if (game().effectsAreOn()) startRoutine(actuallyStartComfort(kFadeInDelay));
+}
+
+Routine comfortSFX::actuallyStartComfort(float delay) {
     source().setVolume(0);
     source().play();
-    startRoutine(fadeIn(source(), initialComfortVolume, kStep, kFadeInDelay));
+    return fadeIn(source(), initialComfortVolume, kStep, delay);
 }
 
 void comfortSFX::comfortStop() {
-    if (game().effectsAreOn()) startRoutine(fadeOut(kStep, kFadeOutDelay));
+    if (game().effectsAreOn()) startRoutine(actuallyStopComfort(kFadeOutDelay));
+}
+
+Routine comfortSFX::actuallyStopComfort(float delay) {
+    return fadeOut(kStep, delay);
 }
 
 void comfortSFX::comfortStopAbrutly() {

@@ -15,6 +15,8 @@ public:
 
 private:
     void onStart() override;
+    Routine actuallyStartComfort(float delay);
+    Routine actuallyStopComfort(float delay);
 
     float initialComfortVolume = 0;
 };

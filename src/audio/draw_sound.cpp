@@ -26,8 +26,9 @@ void mirrorDrawSound::onStart() {
         node().destroy();
         return;
     }
-    const float organTarget = mirrorCreationOrgan->volume() + (game().soundIsOn ? kOrganOverMusic : 0);
-    startRoutine(mirrorCreationSFXPlay(mirrorCreationBurn->volume(), organTarget));
+    initialMirrorBurnVolume = mirrorCreationBurn->volume();
+    initialMirrorOrganVolume = mirrorCreationOrgan->volume() + (game().soundIsOn ? kOrganOverMusic : 0);
+    startRoutine(mirrorCreationSFXPlay());
 }
 
 void mirrorDrawSound::PauseSound() {
@@ -36,16 +37,16 @@ void mirrorDrawSound::PauseSound() {
     mirrorCreationOrgan->pause();
 }
 
-Routine mirrorDrawSound::mirrorCreationSFXPlay(float burnTarget, float organTarget) {
+Routine mirrorDrawSound::mirrorCreationSFXPlay() {
     AudioSource& burn = *mirrorCreationBurn;
     AudioSource& organ = *mirrorCreationOrgan;
     burn.setVolume(0);
     organ.setVolume(0);
     burn.play();
     organ.play();
-    while (burn.volume() < burnTarget || organ.volume() < organTarget) {
-        if (burn.volume() < burnTarget) burn.setVolume(burn.volume() + kBurnRise);
-        if (organ.volume() < organTarget) organ.setVolume(organ.volume() + kOrganRise);
+    while (burn.volume() < initialMirrorBurnVolume || organ.volume() < initialMirrorOrganVolume) {
+        if (burn.volume() < initialMirrorBurnVolume) burn.setVolume(burn.volume() + kBurnRise);
+        if (organ.volume() < initialMirrorOrganVolume) organ.setVolume(organ.volume() + kOrganRise);
         co_await seconds(kDelay);
     }
 }

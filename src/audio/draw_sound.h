@@ -17,8 +17,12 @@ public:
 
 private:
     void onStart() override;
-    Routine mirrorCreationSFXPlay(float burnTarget, float organTarget);
+    Routine mirrorCreationSFXPlay();
     Routine mirrorCreationSFXStop();
+
+    /// The volumes that the two sources fade in to.
+    float initialMirrorBurnVolume = 0;
+    float initialMirrorOrganVolume = 0;
 };
 
 }  // namespace zorbel

@@ -21,10 +21,10 @@ protected:
 };
 
 // The effects that play once. Their templates' sources start by themselves.
-using scaleSFXPrefab = EffectSound;
-using badVibesSFX = EffectSound;
-using forbiddenSFXPrefab = EffectSound;
-using slowSFXPrefab = EffectSound;
+class scaleSFXPrefab final : public EffectSound {};
+class badVibesSFX final : public EffectSound {};
+class forbiddenSFXPrefab final : public EffectSound {};
+class slowSFXPrefab final : public EffectSound {};
 
 /// A button's click. It is made whatever the settings say, so it consults them itself.
 class click_sound_prefab final : public EffectSound {

@@ -11,7 +11,7 @@ constexpr float kDelay = 0.01f;
 }  // namespace
 
 void FastSFX::stopFASTSFX() {
-    startRoutine(fadeOut(kStep, kDelay));
+    startRoutine(actuallyStopIt(kDelay));
 }
 
 void FastSFX::pauseFASTSFX() {
@@ -25,7 +25,15 @@ void FastSFX::unPauseFASTSFX() {
     source().play();
     source().setVolume(0);
     iAmPaused = false;
-    startRoutine(fadeIn(source(), initialVolume, kStep, kDelay));
+    startRoutine(actuallyUnPauseIt(kDelay));
+}
+
+Routine FastSFX::actuallyStopIt(float delay) {
+    return fadeOut(kStep, delay);
+}
+
+Routine FastSFX::actuallyUnPauseIt(float delay) {
+    return fadeIn(source(), initialVolume, kStep, delay);
 }
 
 }  // namespace zorbel

@@ -15,6 +15,8 @@ public:
 
 private:
     void onCreate() override { initialVolume = source().volume(); }
+    Routine actuallyStopIt(float delay);
+    Routine actuallyUnPauseIt(float delay);
 
     float initialVolume = 0;
 };

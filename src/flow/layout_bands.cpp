@@ -26,7 +26,7 @@ LayoutBands layOutBands(const Screen& screen, float canvasHeight) {
     }
     bands.safeWidth = inCanvasUnits(safe.size.x);
     bands.safeHeight = inCanvasUnits(safe.size.y);
-    bands.banner = inCanvasUnits(std::nearbyint(screen.dpi / 160) * kBannerDp);
+    bands.banner = inCanvasUnits(std::nearbyint(screen.pixelsPerDp()) * kBannerDp);
     bands.lowersPanels = tallness < 1.59999f;
 
     const float scorePercent = tallness < 1.35f ? 4.95f : 4.5f;

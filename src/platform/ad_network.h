@@ -49,6 +49,7 @@ class BannerAd : public Ad {
 public:
     virtual void load(const AdRequest& request) = 0;
     virtual void hide() = 0;
+    virtual float heightInPixels() const = 0;
 };
 
 /// A full-screen ad. Each load is good for one show.

@@ -17,6 +17,9 @@ struct Screen {
     bool fullScreen = false;
     /// 1 asks for 60 frames a second and 2 for 30.
     int vsyncCount = 1;
+
+    /// Logical pixels to a density-independent one, of which an inch has 160.
+    float pixelsPerDp() const { return dpi / 160; }
 };
 
 }  // namespace zorbel

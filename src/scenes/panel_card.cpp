@@ -72,7 +72,7 @@ private:
 
 /// A card shrinks to fit a short screen, such as a tablet's, as far as its buttons stay a finger tall.
 float cardScale(const UiCanvas& canvas) {
-    const float unitsPerDp = canvas.world().platform().screen->dpi / 160 / canvas.scaleFactor();
+    const float unitsPerDp = canvas.world().platform().screen->pixelsPerDp() / canvas.scaleFactor();
     const float smallest = 44 * unitsPerDp / theme::kTouchSize;
     return std::min(1.0f, std::max(smallest, canvas.height() * kRoomForCard / kTallestCard));
 }

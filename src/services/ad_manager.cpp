@@ -5,6 +5,7 @@
 #include "levels/level_state.h"
 #include "platform/device.h"
 #include "platform/mediation.h"
+#include "platform/screen.h"
 #include "state/singleton.h"
 #include "state/text.h"
 
@@ -142,6 +143,16 @@ void AdManager::hideBanner() {
     banner1->hide();
 }
 
+float AdManager::getBannerHeight() const {
+    const float height = banner1->heightInPixels();
+    debugLog("AdManager: the banner height in pixels is {}", height);
+    return height;
+}
+
+float AdManager::ConvertPixelsToDP(float pixels) const {
+    return pixels / platform().screen->pixelsPerDp();
+}
+
 void AdManager::RequestRewardedVideo() {
     rewardVideoAdShowStarted = false;
     rewardVideoWasWatchedCompletely = false;
@@ -201,54 +212,6 @@ void AdManager::doTheShowInterstitialMagic() {
     probability = game().initialInterstialProbability;
     iHaveInterstitialToShow = false;
     RequestInterstitial();
-}
-
-AdHandlers AdManager::loadHandlers(bool AdManager::*flag, std::string_view loadedLine,
-                                   std::string_view failedLine) {
-    const auto store = [self = Ref<AdManager>{this}, flag](bool loaded) {
-        if (self) (*self).*flag = loaded;
-    };
-    AdHandlers handlers;
-    handlers.loaded = [store, loadedLine] {
-        store(true);
-        debugLog("{}", loadedLine);
-    };
-    handlers.failedToLoad = [store, failedLine](std::string_view message) {
-        store(false);
-        debugLog("{}{}", failedLine, message);
-    };
-    return handlers;
-}
-
-AdHandlers AdManager::bannerHandlers() {
-    return loadHandlers(&AdManager::bannerWasLoaded, "AdManager: Banner was loaded succcessfully",
-                        "AdManager:Banner failed to load with message:");
-}
-
-AdHandlers AdManager::interstitialHandlers() {
-    AdHandlers handlers =
-        loadHandlers(&AdManager::iHaveInterstitialToShow, "Admanager: HandleAdLoaded event received",
-                     "Admanager: HandleFailedToReceiveAd event received with message: ");
-    handlers.opening = [] { debugLog("Admanager: HandleAdOpened event received"); };
-    handlers.closed = [] { debugLog("Admanager: HandleAdClosed event received"); };
-    handlers.leavingApplication = [] { debugLog("Admanager: HandleAdLeftApplication event received"); };
-    return handlers;
-}
-
-AdHandlers AdManager::rewardedVideoHandlers() {
-    AdHandlers handlers = loadHandlers(
-        &AdManager::rewardVideoAdWasLoadedThisLvl, "Admanager: RewardBasedVideoLoaded event received",
-        "Admanager: HandleRewardBasedVideoFailedToLoad event received with message: ");
-    const Ref<AdManager> self = this;
-    handlers.rewarded = [self] {
-        if (!self) return;
-        self->rewardVideoWasNOTWatchedCompletely = false;
-        self->rewardVideoWasWatchedCompletely = true;
-    };
-    handlers.closed = [self] {
-        if (self) self->rewardVideoWasNOTWatchedCompletely = true;
-    };
-    return handlers;
 }
 
 }  // namespace zorbel

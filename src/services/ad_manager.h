@@ -34,6 +34,9 @@ public:
     /// Does nothing offline.
     void showBanner();
     void hideBanner();
+    /// In pixels, as the network reports it.
+    float getBannerHeight() const;
+    float ConvertPixelsToDP(float pixels) const;
 
     /// Forgets the last viewing and, when online, loads a video.
     void RequestRewardedVideo();
@@ -63,8 +66,21 @@ private:
     AdHandlers bannerHandlers();
     AdHandlers interstitialHandlers();
     AdHandlers rewardedVideoHandlers();
-    /// Handlers that keep one of the loaded flags and log the given lines; a failure adds its message.
-    AdHandlers loadHandlers(bool AdManager::*flag, std::string_view loadedLine, std::string_view failedLine);
+    /// A handler that calls one of the operations below, for as long as the manager exists.
+    template <class... Args>
+    std::function<void(Args...)> handler(void (AdManager::*operation)(Args...));
+
+    void HandleOnBannerLoaded();
+    void HandleOnBannerFailedToLoad(std::string_view message);
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(std::string_view message);
+    void HandleRewardBasedVideoRewarded();
+    void HandleRewardBasedVideoClosed();
+    void HandleInterstitialOnAdLoaded();
+    void HandleInterstitialOnAdFailedToLoad(std::string_view message);
+    void HandleInterstitialOnAdOpened();
+    void HandleInterstitialOnAdClosed();
+    void HandleInterstitialOnAdLeftApplication();
 
     AdUnits units_;
     std::unique_ptr<BannerAd> banner1;

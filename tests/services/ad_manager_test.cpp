@@ -138,6 +138,8 @@ TEST_F(Ads, TheBannerShowsOnlyInALevelAndNeverAppearsInTheMiddleOfOne) {
 
     ads().showBanner();
     EXPECT_TRUE(play->item("bannerTitle"));
+    EXPECT_EQ(ads().getBannerHeight(), 150);
+    EXPECT_EQ(ads().ConvertPixelsToDP(150), 50);
     setOnline(false);
     ads().hideBanner();
     ads().showBanner();

@@ -90,6 +90,7 @@ public:
     void load(const AdRequest& request) override { beginLoad("loadBanner", unit_, request); }
     void show() override { want("showBanner", true); }
     void hide() override { want("hideBanner", false); }
+    float heightInPixels() const override { return kStandardBannerSize.y * context_.ui.bannerScale(); }
 
 private:
     void want(std::string_view call, bool wanted) {

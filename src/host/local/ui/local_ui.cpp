@@ -37,10 +37,14 @@ void LocalUi::showBanner() {
     bannerShown_ = true;
 }
 
-Affine LocalUi::topStrip() const {
+float LocalUi::bannerScale() const {
     // The level reserves the banner's band by the density rounded to a whole number.
+    return std::min(std::nearbyint(screen_.pixelsPerDp()), screen_.safeArea.size.x / kStandardBannerSize.x);
+}
+
+Affine LocalUi::topStrip() const {
     const Rect& safe = screen_.safeArea;
-    const float scale = std::min(std::nearbyint(screen_.dpi / 160), safe.size.x / kStandardBannerSize.x);
+    const float scale = bannerScale();
     return Affine::from({safe.center().x, safe.top() - scale * kStandardBannerSize.y / 2}, 0, Vec2{scale});
 }
 

@@ -17,6 +17,8 @@ public:
     /// Shows the banner at the top of the safe area, with the next of its messages.
     void showBanner();
     void hideBanner() { bannerShown_ = false; }
+    /// Logical pixels to one of the banner's units.
+    float bannerScale() const;
     /// Shows a line beside a small picture for a few seconds, in place of any earlier one.
     void notify(std::string picture, std::string text);
     /// Shows a page, as soon as those opened before it are closed.

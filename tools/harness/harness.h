@@ -57,6 +57,8 @@ public:
 
     /// Requests the level scene for a key, locked or not, in place of any other request.
     void loadLevel(std::string_view key);
+    /// Draws the current frame, for no one to see.
+    void draw() { game_->draw(); }
     /// Draws the current frame into a PNG file.
     void shot(const std::filesystem::path& file);
 

@@ -54,6 +54,8 @@ void completePanel::checkSkin() {
 
 void completePanel::show() {
     LvlVarHolder& state = level();
+    // A level can be won in the frame in which its run fails, or in which a pause begins.
+    showAlone();
     switchBlackHolePull(*myBlackHole, false);
     if (soundManager::sound) soundManager::sound->levelCompletedSFX();
     coverLevel();

@@ -32,6 +32,12 @@ bool LevelPanel::uncoverLevel() {
     return true;
 }
 
+void LevelPanel::showAlone() {
+    for (LevelPanel* panel : world().findComponents<LevelPanel>()) {
+        if (panel != this) panel->node().setActive(false);
+    }
+}
+
 void LevelPanel::resumeComfortSound() {
     if (soundManager::sound && LvlVarHolder::varHolder && level().zorbelIsInTheComfortZone)
         soundManager::sound->playComfortSFX();

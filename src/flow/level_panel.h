@@ -15,6 +15,8 @@ protected:
     void coverLevel();
     /// Takes that back, all but the comfort zone's sound. False, and nothing done, while another panel shows.
     bool uncoverLevel();
+    /// Hides the other panels.
+    void showAlone();
     /// Starts that sound anew if the Zorbel is in the zone.
     static void resumeComfortSound();
 };

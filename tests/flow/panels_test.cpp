@@ -83,14 +83,17 @@ TEST_F(Panels, AKeptLevelCanBeLeftThroughThePause) {
     EXPECT_EQ(play->world().sceneName(), scenes::kMainMenu);
 }
 
-TEST_F(Panels, ALevelWonAsItsRunFailsEndsWithTheCompletePanelAlone) {
-    launchLevel(kFirstLevel);
-    lose();
-    fillBar();
-    play->wait(1.5f);
-    EXPECT_TRUE(shows("Level completed"));
-    EXPECT_FALSE(play->item("retryBtn"));
-    EXPECT_TRUE(level().thereIsAPanelOnTheScreen());
+TEST_F(Panels, ALevelWonAsItsRunFailsOrIsLeftShowsTheCompletePanelAlone) {
+    for (const bool paused : {false, true}) {
+        launchLevel(kFirstLevel);
+        paused ? press("pauseBtn") : lose();
+        fillBar();
+        if (paused) press("mainMenuBtn");
+        EXPECT_FALSE(play->item("retryBtn")) << paused;
+        play->wait(paused ? 0.5f : 1.5f);
+        EXPECT_TRUE(shows("Level completed")) << paused;
+        EXPECT_TRUE(level().thereIsAPanelOnTheScreen()) << paused;
+    }
 }
 
 TEST_F(Panels, ABarThatFillsAsThePauseBeginsWaitsForTheResume) {

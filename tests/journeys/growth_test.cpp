@@ -12,16 +12,18 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace zorbel {
 namespace {
 
-/// Far less than a leak of one small object a load, a bounce or a second would come to.
-constexpr long kSlackBytes = 8'000;
-
-long heapBytes() {
+// The slack is for buffers that reach a new peak, and for the blocks that the plain allocator holds back.
 #ifdef __SANITIZE_ADDRESS__
+constexpr long kSlackBytes = 8'000;
+long heapBytes() {
     return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd);
-#endif
 }
+#else
+constexpr long kSlackBytes = 40'000;
+long heapBytes() {
+    return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd);
+}
+#endif
 
 class Growth : public LevelTest {
 protected:
@@ -79,7 +81,7 @@ TEST_F(Growth, NoneWithinALongLevel) {
 TEST_F(Growth, NoneDuringALongStayInTheMenu) {
     startInMenu();
     play->frameSeconds = 0.1f;
-    expectNoGrowth(10, [&] {
+    expectNoGrowth(20, [&] {
         for (const char* button :
              {"mainMenuModesBtn", "ModesButton1", "levelsHouseButton", "modesHouseBtn", "mainMenuShopButton",
               "ShopButton3", "shopHouseBtnScript", "GDPRButton", "playerAgePanelYesBtn", "iAgreeWithPrivacy",

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace zorbel {
 namespace {

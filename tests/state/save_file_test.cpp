@@ -212,6 +212,17 @@ TEST_F(SaveFile, TheGameGoesOnWithoutAFolderToWriteIn) {
     EXPECT_GE(logged("could not be saved"), 1);
 }
 
+TEST_F(SaveFile, APipeInPlaceOfAFileDoesNotHangTheGame) {
+    for (const char* name : {"qeb.qeb", ".qeb.qeb.tmp"}) {
+        const ShellResult result =
+            shell(folder.path(),
+                  fmt::format("rm -f qeb.qeb; mkfifo {}; timeout -s KILL 60 {} --data-dir . </dev/null", name,
+                              program("zorbel-drive")));
+        EXPECT_EQ(result.status, 0) << name << ": " << result.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kSave));
+}
+
 TEST_F(SaveFile, KillingTheGameWhileItSavesNeverLeavesAnUnreadableFile) {
     boot();
     const Cipher& cipher = *play->host().platform().cipher;

@@ -1,7 +1,9 @@
 #include "monkey/flight_watch.h"
 
+#include "levels/level_state.h"
 #include "monkey/findings.h"
 #include "monkey/stage.h"
+#include "play/counters.h"
 #include "state/singleton.h"
 
 namespace zorbel {
@@ -42,6 +44,7 @@ void FlightWatch::check(const World& world, const Stage& stage) {
     require(stage.covered() || Rect::around(area.center(), area.size + 2 * kFrameSlack).contains(position),
             "the Zorbel has escaped to {}, {}", position.x, position.y);
     checkProgress(world, stage);
+    checkDrawing(world, stage);
     if (flying_) checkPassage(world, stage);
 
     flying_ = stage.inFlight();
@@ -57,6 +60,17 @@ void FlightWatch::checkProgress(const World& world, const Stage& stage) {
         stillSeconds_ = 0;
     }
     require(stillSeconds_ < kStallSeconds, "the Zorbel has stalled at {}, {}", anchor_.x, anchor_.y);
+}
+
+void FlightWatch::checkDrawing(const World& world, const Stage& stage) {
+    const bool poolIsEmpty =
+        stage.isLevel() &&
+        ((level().levelHasMirrorCount && !countingMirrors::countMirr->heCanStillDrawMirr()) ||
+         (level().levelHasVertexCount && !countingVertices::countVertex->heCanStillDrawVertex()));
+    const bool helpless = stage.inFlight() && !game().canDraw && !poolIsEmpty && !world.input.held &&
+                          !world.find(tags::kSegment);
+    helplessFrames_ = helpless ? helplessFrames_ + 1 : 0;
+    require(helplessFrames_ < 3, "no mirror stands, and none can be drawn");
 }
 
 void FlightWatch::checkPassage(const World& world, const Stage& stage) const {

@@ -81,10 +81,7 @@ void Ledger::audit(Harness& play, const Stage& stage, float seconds) {
 
 void Ledger::auditRestart() {
     auditPossessions();
-    // The second introduction pays what it has announced when it is closed.
-    require(game().diamonds == balance_ || (visit_.introGainDue && game().diamonds > balance_),
-            "a restart turned {} diamonds into {}", balance_, game().diamonds);
-    balance_ = game().diamonds;
+    require(game().diamonds == balance_, "a restart turned {} diamonds into {}", balance_, game().diamonds);
     visit_ = {.openingBalance = balance_};
 }
 

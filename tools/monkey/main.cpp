@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "harness/temp_folder.h"
 #include "levels/level_catalogue.h"
 #include "monkey/monkey.h"
 
@@ -15,15 +16,17 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "How many frames to play (100000)")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("zorbel-monkey-{}", seed);
-    const Findings findings = runMonkey(seed, frames, folder);
+    const TempFolder folder;
+    const Findings findings = runMonkey(seed, frames, folder.path());
 
     for (const auto& [event, count] : findings.events) fmt::print("{:8} {}\n", count, event);
     fmt::print("Seed {}: {} frames; of {} levels, {} launched and {} completed.\n", seed, findings.frames,
                levelCatalogue().size(), findings.levelsLaunched.size(), findings.levelsCompleted.size());
-    if (!findings.fault.empty()) {
-        fmt::print("FAULT: {}Its picture and the save are in {}\n", findings.fault, folder.string());
-        return 1;
-    }
-    std::filesystem::remove_all(folder);
+    if (findings.fault.empty()) return 0;
+
+    const std::string picture = fmt::format("monkey-{}.png", seed);
+    std::filesystem::copy(folder.path() / "fault.png", picture,
+                          std::filesystem::copy_options::overwrite_existing);
+    fmt::print("FAULT: {}The last frame is in {}.\n", findings.fault, picture);
+    return 1;
 }

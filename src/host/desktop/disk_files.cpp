@@ -52,6 +52,8 @@ private:
 template <class Fill>
 void publish(const fs::path& path, Fill fill) {
     const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    // What is left there could be a pipe, whose opening never ends, or a link to another file.
+    ::unlink(temporary.c_str());
     try {
         fill(temporary);
         OpenFile{temporary, O_RDONLY}.sync();

@@ -2,6 +2,7 @@
 #include "engine/physics/point_effector.h"
 #include "engine/ui/slider.h"
 #include "objects/spinning_diamond.h"
+#include "objects/stop_watch.h"
 #include "play/counters.h"
 #include "play/swipe_trail.h"
 #include "services/ad_manager.h"
@@ -102,6 +103,30 @@ TEST_F(Undo, IsRightOnEveryKindOfLevel) {
         expectRelaunchFrom(kept);
         EXPECT_TRUE(playUntilPanel());
     }
+}
+
+TEST_F(Undo, GivesBackTheTimeOfARunThatRanOutOfItAndTheClockCanEndItAgain) {
+    launchWithVideo(levelKey(1, 30));
+    auto& watch = *play->world().findComponents<stopWatch>().front();
+    const auto elapsed = [&] { return watch.gimmeCurenttimeElapsedSinceStartOfCountdown(); };
+    const auto runOutOfTime = [&] {
+        watch.setThisCurenttimeElapsedSinceStartOfCountdown(static_cast<float>(level().stopWatchStartTime));
+        ASSERT_TRUE(playUntilPanel());
+        EXPECT_TRUE(level().playerRanOutOfTime);
+    };
+    ASSERT_TRUE(bounce(2));
+    const float kept = elapsed();
+    ASSERT_TRUE(bounce(5));
+    runOutOfTime();
+    play->wait(2);
+
+    watchTheVideo();
+    play->wait(3);
+    EXPECT_NEAR(elapsed(), kept, 0.1);
+    EXPECT_FALSE(level().playerRanOutOfTime);
+    play->wait(0.8f);
+    EXPECT_NEAR(elapsed(), kept + 0.3f, 0.1);
+    runOutOfTime();
 }
 
 TEST_F(Undo, LeavesOutADiamondThatWasFadingAtTheKeptBounce) {

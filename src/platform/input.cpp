@@ -45,10 +45,6 @@ InputState InputQueue::sample() {
     state.pointer = pointer_;
     state.held = held_;
     state.touching = source_ == Source::Finger && (held_ || state.released);
-    state.touchPhase = state.pressed    ? TouchPhase::Began
-                       : state.released ? TouchPhase::Ended
-                       : dragged        ? TouchPhase::Moved
-                                        : TouchPhase::Stationary;
     return state;
 }
 

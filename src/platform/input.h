@@ -6,8 +6,6 @@
 
 namespace zorbel {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
-
 /// What the player does in one frame. The first touch also holds the primary button and moves the
 /// pointer; a mouse does both without being a touch.
 struct InputState {
@@ -23,7 +21,6 @@ struct InputState {
     bool cancelled = false;
     /// A finger is on the screen, or leaves it in this frame.
     bool touching = false;
-    TouchPhase touchPhase = TouchPhase::Stationary;
     /// Notches the wheel was turned away from the player.
     float wheel = 0;
     /// The back key went down in this frame.

@@ -16,8 +16,6 @@ inline constexpr Vec2 kTop{0.5f, 1};
 inline constexpr Vec2 kBottom{0.5f, 0};
 inline constexpr Vec2 kTopLeft{0, 1};
 inline constexpr Vec2 kTopRight{1, 1};
-inline constexpr Vec2 kBottomLeft{0, 0};
-inline constexpr Vec2 kBottomRight{1, 0};
 }  // namespace align
 
 /// What happens to a line that is wider than its box.

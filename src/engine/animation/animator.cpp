@@ -61,16 +61,16 @@ Animator::State& Animator::State::loop() {
 }
 
 Animator::State& Animator::State::then(std::string_view next) {
-    return thenWhen("", next, false);
+    return thenWhen("", next);
 }
 
-Animator::State& Animator::State::when(std::string_view flag, std::string_view next, bool value) {
-    exits_.push_back({std::string{next}, std::string{flag}, value, false});
+Animator::State& Animator::State::when(std::string_view flag, std::string_view next) {
+    exits_.push_back({std::string{next}, std::string{flag}, false});
     return *this;
 }
 
-Animator::State& Animator::State::thenWhen(std::string_view flag, std::string_view next, bool value) {
-    exits_.push_back({std::string{next}, std::string{flag}, value, true});
+Animator::State& Animator::State::thenWhen(std::string_view flag, std::string_view next) {
+    exits_.push_back({std::string{next}, std::string{flag}, true});
     return *this;
 }
 
@@ -111,7 +111,7 @@ void Animator::advance() {
 
     // One move a frame, so a script that polls the state sees every one.
     const auto exit = std::ranges::find_if(state.exits_, [&](const State::Exit& candidate) {
-        return (ended || !candidate.atEnd) && getBool(candidate.flag) == candidate.value;
+        return (ended || !candidate.atEnd) && (candidate.flag.empty() || getBool(candidate.flag));
     });
     if (exit == state.exits_.end()) return;
     play(exit->next);

@@ -48,10 +48,10 @@ public:
         State& loop();
         /// Moves on when the state has played to its end.
         State& then(std::string_view next);
-        /// Moves on as soon as a bool has the given value.
-        State& when(std::string_view flag, std::string_view next, bool value = true);
+        /// Moves on as soon as a bool is set.
+        State& when(std::string_view flag, std::string_view next);
         /// The same, but only once the state, or one round of its loop, has played to its end.
-        State& thenWhen(std::string_view flag, std::string_view next, bool value = true);
+        State& thenWhen(std::string_view flag, std::string_view next);
 
     private:
         friend class Animator;
@@ -63,7 +63,6 @@ public:
             std::string next;
             /// Empty for an exit without a condition.
             std::string flag;
-            bool value;
             bool atEnd;
         };
 

@@ -27,7 +27,7 @@ public:
     std::vector<Speck> specks;
     /// The picture is a strip of this many frames, side by side.
     int variants = 1;
-    /// Slides the pattern as a sprite's texture offset does: by fractions of the rectangle, wrapping around.
+    /// Slides the pattern by fractions of the rectangle, wrapping around.
     Vec2 textureOffset;
 
     void draw(Painter& painter, const Affine& view) const override;

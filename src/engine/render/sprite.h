@@ -12,10 +12,6 @@ public:
 
     Vec2 size;
     Color color;
-    /// How many times the picture fits across and up; below 1 only a part of it shows.
-    Vec2 tiling{1, 1};
-    /// Where in the picture, as a fraction of it, the bottom-left corner lies. The picture wraps around.
-    Vec2 textureOffset;
 
     void draw(Painter& painter, const Affine& view) const override;
 };

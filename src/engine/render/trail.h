@@ -17,8 +17,6 @@ public:
     float lifetime = std::numeric_limits<float>::infinity();
 
     int pointCount() const { return static_cast<int>(points_.size()); }
-    /// Point 0 is the oldest.
-    Vec2 point(int index) const { return points_.at(static_cast<std::size_t>(index)).position; }
     void addPoint(Vec2 position) { points_.push_back({position, 0}); }
     void clear() { points_.clear(); }
 

@@ -55,7 +55,7 @@ const UiRect& UiRect::parentRect() const {
 }
 
 float UiCanvas::scaleFactor() const {
-    return referenceWidth_ > 0 ? world().platform().screen->size.x / referenceWidth_ : 1;
+    return world().platform().screen->size.x / referenceWidth_;
 }
 
 Vec2 UiCanvas::size() const {

@@ -62,7 +62,7 @@ private:
 /// The root of an interface, on a node at the top of the tree. It covers the screen.
 class UiCanvas final : public UiRect {
 public:
-    /// The screen is `referenceWidth` canvas units wide; 0 makes a unit one pixel.
+    /// The screen is `referenceWidth` canvas units wide.
     explicit UiCanvas(float referenceWidth) : referenceWidth_(referenceWidth) { pivot = {}; }
 
     /// Canvases with a higher order lie on top; equal ones lie in scene order.

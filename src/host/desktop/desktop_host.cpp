@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/desktop/asset_folder.h"
+#include "host/desktop/desktop_outlets.h"
 #include "host/desktop/sdl_canvas.h"
 #include "host/desktop/sdl_input.h"
 #include "host/desktop/stderr_log.h"
@@ -63,14 +64,6 @@ SdlPtr<SDL_Window> openWindow(Vec2 logicalSize) {
                  "cannot open a window");
 }
 
-void openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) failSdl("Could not open " + url);
-}
-
-void copyToClipboard(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) failSdl("Could not copy to the clipboard");
-}
-
 }  // namespace
 
 class DesktopHost::Window {
@@ -84,7 +77,7 @@ public:
           platform_(basics_.platformWith(canvas_, *audio_, clock_, log_)),
           services_(platform_, !options.offline),
           input_(*window_, canvas_, basics_.input) {
-        services_.setOutlets({openUrl, copyToClipboard});
+        services_.setOutlets(desktopOutlets());
     }
 
     const Platform& platform() const { return platform_; }

@@ -20,7 +20,7 @@ bool LocalLinks::send(const Outlets::Outlet& outlet, std::string_view text) {
 
 void LocalLinks::open(std::string_view url) {
     calls_.add("openUrl", {{"url", url}});
-    send(outlets.openUrl, url);
+    if (send(outlets.openUrl, url)) log_.line("Asked the system to open {}", url);
 }
 
 void LocalLinks::share(std::string_view text) {

@@ -62,6 +62,8 @@ TEST_F(Pointer, TheTopmostElementTakesAPressAndOtherwiseTheCollider) {
     Button& upper = addRow(*canvas, "upper");
     EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("upper"));
     EXPECT_THAT(flick(kMiddle, {10, 10}), IsEmpty()) << "released elsewhere";
+    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{60, 0}), ElementsAre("upper")) << "a sloppy tap";
+    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{150, 0}), IsEmpty()) << "a swipe within the button";
     upper.interactable = false;
     EXPECT_THAT(flick(kMiddle, kMiddle), IsEmpty());
     upper.node().setActive(false);

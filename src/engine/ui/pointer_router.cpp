@@ -15,6 +15,8 @@ namespace {
 
 /// How far a press in a list may wander and still be a tap, in inches.
 constexpr float kTapSlop = 0.05f;
+/// The same anywhere else. A swipe that was meant for the play must not press a panel that opens under it.
+constexpr float kSwipeSlop = 0.2f;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void PointerRouter::cancel() {
     if (scrollView_) scrollView_->letGo();
     button_ = nullptr;
     scrollView_ = nullptr;
-    scrolling_ = false;
+    dragging_ = false;
 }
 
 void PointerRouter::press(Vec2 pixel) {
@@ -70,14 +72,15 @@ void PointerRouter::pressCollider(Vec2 pixel) {
 }
 
 void PointerRouter::follow(Vec2 pixel) {
-    scrolling_ |= scrollView_ && glm::distance(pixel, pressedAt_) > kTapSlop * world_.platform().screen->dpi;
-    if (scrolling_ && scrollView_) scrollView_->drag(pixel.y - lastPixel_.y);
+    dragging_ |= glm::distance(pixel, pressedAt_) >
+                 (scrollView_ ? kTapSlop : kSwipeSlop) * world_.platform().screen->dpi;
+    if (dragging_ && scrollView_) scrollView_->drag(pixel.y - lastPixel_.y);
     lastPixel_ = pixel;
-    if (button_) button_->setHeld(!scrolling_ && buttonAt(pixel) == button_.get());
+    if (button_) button_->setHeld(!dragging_ && buttonAt(pixel) == button_.get());
 }
 
 void PointerRouter::release(Vec2 pixel) {
-    Button* clicked = scrolling_ ? nullptr : button_.get();
+    Button* clicked = dragging_ ? nullptr : button_.get();
     cancel();
     if (clicked && clicked->interactable && buttonAt(pixel) == clicked) clicked->click();
 }

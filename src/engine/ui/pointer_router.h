@@ -32,7 +32,7 @@ private:
     Ref<ScrollView> scrollView_;
     Vec2 pressedAt_;
     Vec2 lastPixel_;
-    bool scrolling_ = false;
+    bool dragging_ = false;
 };
 
 }  // namespace zorbel

@@ -1,15 +1,33 @@
 #include "body/finger.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
+#include "engine/ui/interface.h"
 #include "harness/harness.h"
 
 namespace zorbel::bot {
+namespace {
+
+/// The aids, the undo, the skip, and diamonds that are not earned by play.
+constexpr std::array<std::string_view, 6> kOffLimits{"slowBtn",     "garbageBtn",   "replayLast5Btn",
+                                                     "skipLvlvBtn", "videoDiamond", "takeGiftBtn"};
+
+bool isOffLimits(Harness& harness, Vec2 pixel) {
+    const Node* element = elementAt(harness.world(), pixel);
+    return element && std::ranges::count(kOffLimits, element->name) > 0;
+}
+
+}  // namespace
 
 void Finger::start(const Stroke& stroke) {
     if (stroke.empty() || !isFree()) return;
 
-    track_.push_back(near(stroke.front()));
+    const Vec2 first = near(stroke.front());
+    if (isOffLimits(harness_, first)) return;
+
+    track_.push_back(first);
     const auto addLeg = [&](Vec2 to) {
         const Vec2 from = track_.back();
         for (int frame = 1; frame <= limits_.beat; ++frame)

@@ -22,7 +22,8 @@ public:
 
     /// It has finished its last stroke and rested.
     bool isFree() const { return track_.empty() && !down_ && rest_ == 0; }
-    /// Begins a stroke with the next frame. One that is asked for while the finger is not free is ignored.
+    /// Begins a stroke with the next frame. It is ignored while the finger is not free, and if it would press
+    /// an aid, the undo, the skip or a reward.
     void start(const Stroke& stroke);
     /// Call it once before every frame.
     void move();

@@ -10,8 +10,9 @@ namespace {
 
 /// A diamond is counted on only if the Zorbel dips this far into it.
 constexpr float kDiamondBite = 0.05f;
-/// The black hole and the ripples are given this wide a berth.
+/// The berths given to the black hole and the ripples, and to a crystal's tip.
 constexpr float kBerth = 0.12f;
+constexpr float kTipBerth = 0.06f;
 constexpr std::size_t kMostDiamonds = 64;
 
 bool within(Vec2 a, Vec2 b, float distance) {
@@ -22,6 +23,7 @@ bool within(Vec2 a, Vec2 b, float distance) {
 
 Course::Course(const Sight& sight) : sight_(sight), rules_(sight.rules) {
     for (const Crystal& crystal : sight.crystals) {
+        tips_.push_back(crystal.outline[crystal.outline.size() / 2]);
         for (std::size_t i = 1; i < crystal.outline.size(); ++i) {
             const Vec2 from = crystal.outline[i - 1], to = crystal.outline[i];
             const Rect reach =
@@ -40,6 +42,13 @@ bool Course::advance(Moment& moment, int frames) const {
     moment.frame += frames;
 
     if (edgeTouchedAt(moment.position)) hitCrystal(moment, start, frames);
+    for (const Vec2& tip : tips_) {
+        if (!within(moment.position, tip, 1) ||
+            !within(tip, nearestOnSegment(tip, start, moment.position), rules_.zorbelRadius + kTipBerth))
+            continue;
+        moment.grazedTip = true;
+        moment.turnFrame = moment.frame;
+    }
     collect(moment);
     if (sight_.blackHole &&
         within(moment.position, *sight_.blackHole, rules_.holeRadius + rules_.zorbelRadius + kBerth))
@@ -80,8 +89,7 @@ void Course::hitCrystal(Moment& moment, Vec2 start, int frames) const {
     moment.frame -= static_cast<int>((1 - touching) * static_cast<float>(frames));
     moment.velocity = exitDirection(moment, away) * sight_.pace;
     moment.bouncedAt = position;
-    moment.bounceFrame = moment.frame;
-    if (within(contact, edge.from, 1e-4f) || within(contact, edge.to, 1e-4f)) ++moment.cornerHits;
+    moment.turnFrame = moment.frame;
     if (std::exchange(moment.crystalCounts, false)) ++(edge.isGate ? moment.gateHits : moment.crystalHits);
 }
 
@@ -109,7 +117,7 @@ Moment Course::offMirror(Moment moment, Vec2 normal) const {
     moment.velocity =
         exitDirection(moment, normal) * (sight_.pace + (sight_.fastSign ? rules_.fastBoost : 0));
     moment.bouncedAt = moment.position;
-    moment.bounceFrame = moment.mirrorFrame = moment.frame;
+    moment.turnFrame = moment.frame;
     moment.crystalCounts = true;
     return moment;
 }

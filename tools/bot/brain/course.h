@@ -13,9 +13,9 @@ struct Moment {
     int frame = 0;
     /// In world units, and in those a second.
     Vec2 position, velocity;
-    /// The last bounce off anything, and the last off a mirror.
+    /// Where it last bounced, and when it last did something that has to be seen to be believed.
     Vec2 bouncedAt;
-    int bounceFrame = 0, mirrorFrame = 0;
+    int turnFrame = 0;
     /// A crystal counts only once for each mirror.
     bool crystalCounts = true;
 
@@ -23,8 +23,8 @@ struct Moment {
     /// A bit for each of the sight's diamonds.
     std::uint64_t diamonds = 0;
     int crystalHits = 0, gateHits = 0;
-    /// Bounces off a crystal's corner, which may go anywhere.
-    int cornerHits = 0;
+    /// It has come so near a crystal's tip that it may go anywhere.
+    bool grazedTip = false;
 };
 
 /// The bot's own model of the rules: it flies an imagined Zorbel through what one sight shows.
@@ -61,6 +61,7 @@ private:
     const Sight& sight_;
     const Rules& rules_;
     std::vector<Edge> edges_;
+    std::vector<Vec2> tips_;
     /// Those that can be reached.
     std::span<const Diamond> diamonds_;
 };

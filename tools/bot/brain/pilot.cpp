@@ -9,12 +9,13 @@ namespace {
 constexpr float kJolt = 0.15f;
 /// A Zorbel that strays this far from its expected path needs a new plan.
 constexpr float kStray = 0.03f;
-constexpr int kLongAgo = -1000;
+/// The ripples of older bounces have died.
+constexpr std::size_t kRipplingBounces = 4;
 
 }  // namespace
 
 void Pilot::watch(const Sight& sight) {
-    if (!seen_) seen_ = {.position = sight.zorbel, .bouncedAt = sight.zorbel, .mirrorFrame = kLongAgo};
+    if (!seen_) seen_ = {.position = sight.zorbel, .bouncedAt = sight.zorbel};
     Moment& seen = *seen_;
     const Vec2 velocity = (sight.zorbel - seen.position) / secondsOf(1);
     const bool wasSteady = steady_;
@@ -24,23 +25,24 @@ void Pilot::watch(const Sight& sight) {
     if (steady_ && !wasSteady) {
         // The bounce lies two steps back.
         seen.bouncedAt = sight.zorbel - velocity * secondsOf(2);
-        seen.bounceFrame = sight.frame - 2;
-        seen.crystalCounts = seen.bounceFrame <= seen.mirrorFrame + 1;
+        seen.turnFrame = sight.frame - 2;
+        seen.crystalCounts = !bounces_.empty() && seen.turnFrame <= bounces_.back() + 1;
     }
+    bool bounced = false;
     // A mirror that is gone has been hit, unless ripples have melted it far from the Zorbel.
     if (std::exchange(mirrorStood_, sight.mirrorStands) && !sight.mirrorStands) {
-        if (plan_ && std::abs(sight.frame - plan_->bounceFrame) <= limits_.beat / 2) {
-            seen.mirrorFrame = sight.frame;
-            ++bounces_;
-            steady_ = false;
-        }
+        bounced = plan_ && std::abs(sight.frame - plan_->bounceFrame) <= limits_.beat / 2;
         path_.clear();
+    }
+    if (bounced) {
+        bounces_.push_back(sight.frame);
+        steady_ = false;
     }
     if (sight.diamonds.size() > std::exchange(diamondsKnown_, sight.diamonds.size())) path_.clear();
 
     seen.frame = sight.frame;
     seen.position = sight.zorbel;
-    seen.velocity = steady_ || seen.mirrorFrame != sight.frame ? velocity : Vec2{};
+    seen.velocity = bounced ? Vec2{} : velocity;
 }
 
 Stroke Pilot::act(const Sight& sight) {
@@ -48,7 +50,8 @@ Stroke Pilot::act(const Sight& sight) {
 
     const int now = sight.frame + limits_.lag;
     if (!planHolds(sight)) {
-        const Planner planner{sight, limits_, *seen_, now};
+        const Planner planner{sight, limits_, *seen_,
+                              std::span{bounces_}.last(std::min(bounces_.size(), kRipplingBounces))};
         path_ = planner.path();
         plan_ = planner.plan();
     }

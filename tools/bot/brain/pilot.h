@@ -21,7 +21,7 @@ public:
 
     /// The Zorbel has been seen to move, and how many mirrors it has been seen to hit.
     bool launched() const { return launched_; }
-    int bounces() const { return bounces_; }
+    int bounces() const { return static_cast<int>(bounces_.size()); }
 
 private:
     bool planHolds(const Sight& sight) const;
@@ -36,7 +36,8 @@ private:
     /// The last two steps agree, so the velocity can be trusted.
     bool steady_ = false;
     bool launched_ = false, mirrorStood_ = false;
-    int bounces_ = 0;
+    /// The frames of the bounces off mirrors.
+    std::vector<int> bounces_;
 
     // What is expected.
     std::vector<Moment> path_;

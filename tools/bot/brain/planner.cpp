@@ -20,9 +20,10 @@ constexpr float kHalfLength = 0.65f, kHalfLengthInRipples = 0.45f, kLeastHalfLen
 constexpr float kLeastClearance = 0.5f, kEasyClearance = 0.9f;
 /// Time to spare beyond this adds no comfort.
 constexpr float kEasyFrames = 20;
+constexpr int kSpareFrames = 4;
 
 // Costs, in the points of `Taste`.
-constexpr float kLoss = 30, kHaste = 2.5f, kNearFrame = 1.5f, kCornerHit = 1.5f, kPerUnitCut = 1;
+constexpr float kLoss = 30, kHaste = 2.5f, kBlind = 2, kNearFrame = 1.5f, kGrazedTip = 4, kPerUnitCut = 1;
 
 /// 1 with nothing to spare, easing to 0 with `easy` or more.
 float squeeze(float spare, float easy) {
@@ -49,12 +50,13 @@ float blurred(const std::array<float, kTilts>& values, int center, float spread)
 
 }  // namespace
 
-Planner::Planner(const Sight& sight, const Limits& limits, const Moment& seen, int now)
+Planner::Planner(const Sight& sight, const Limits& limits, const Moment& seen, std::span<const int> bounces)
     : sight_(sight),
       limits_(limits),
       course_(sight),
       taste_(tasteFor(sight)),
-      now_(now),
+      bounces_(bounces),
+      now_(sight.frame + limits.lag),
       error_(limits.error * sight.screenSize.x / sight.toScreen.scale()),
       halfLength_(sight.rules.rippleSeconds > 0 ? kHalfLengthInRipples : kHalfLength),
       path_{seen} {
@@ -102,8 +104,8 @@ std::optional<Planner::Choice> Planner::bestAngleAt(const Moment& moment) const 
 
     // What the flight brings is in every outlook already; what the catch itself costs is not.
     best->worth += worthOfCatch(moment);
-    if (moment.bounceFrame > sight_.frame)
-        best->worth -= haste(moment.frame - moment.bounceFrame, glm::length(moment.velocity));
+    if (moment.turnFrame > sight_.frame)
+        best->worth -= haste(moment.frame - moment.turnFrame, glm::length(moment.velocity));
     return best;
 }
 
@@ -131,8 +133,7 @@ std::optional<Plan> Planner::fitMirror(const Moment& moment, Vec2 normal) const 
 }
 
 bool Planner::canDraw(const Plan& plan) const {
-    if (course_.melts(plan.from, plan.to, path_.front().mirrorFrame, plan.startFrame, plan.bounceFrame))
-        return false;
+    if (melts(plan)) return false;
 
     // The last leg runs from `from` to `to`, and the Zorbel must keep clear of all that is drawn until then.
     const int endFrame = plan.startFrame + 1 + plan.legs * limits_.beat;
@@ -147,6 +148,12 @@ bool Planner::canDraw(const Plan& plan) const {
             return false;
     }
     return true;
+}
+
+bool Planner::melts(const Plan& plan) const {
+    return std::ranges::any_of(bounces_, [&](int bounce) {
+        return course_.melts(plan.from, plan.to, bounce, plan.startFrame, plan.bounceFrame);
+    });
 }
 
 Plan Planner::withMostLegs(Plan plan) const {
@@ -165,8 +172,7 @@ float Planner::outlook(Moment moment) const {
         return taste_.perSecond * secondsOf(moment.frame - sight_.frame) +
                taste_.perDiamond * static_cast<float>(std::popcount(moment.diamonds)) +
                taste_.perCrystalHit * static_cast<float>(moment.crystalHits) +
-               taste_.perGateHit * static_cast<float>(moment.gateHits) -
-               kCornerHit * static_cast<float>(moment.cornerHits);
+               taste_.perGateHit * static_cast<float>(moment.gateHits) - (moment.grazedTip ? kGrazedTip : 0);
     };
 
     float best = -kLoss;
@@ -174,19 +180,19 @@ float Planner::outlook(Moment moment) const {
         const bool alive = course_.advance(moment, stride);
         if (wins(moment)) return earned();
         if (!alive) break;
-        if (moment.frame - start < limits_.lag + strokeLead ||
+        if (moment.frame - start < limits_.lag + strokeLead + kSpareFrames ||
             course_.clearance(moment.position) < kLeastClearance)
             continue;
 
-        const float worth = earned() + worthOfCatch(moment) - haste(moment.frame - moment.bounceFrame, speed);
+        const float worth = earned() + worthOfCatch(moment) - haste(moment.frame - moment.turnFrame, speed);
         if (worth <= best) continue;
         const Vec2 heading = normalized(moment.velocity), half = perpendicular(heading) * halfLength_;
         const Vec2 contact = moment.position + heading * sight_.rules.zorbelRadius;
-        const auto meltedBy = [&](int bounce) {
-            return course_.melts(contact - half, contact + half, bounce, moment.frame - strokeLead,
-                                 moment.frame);
-        };
-        if (!meltedBy(start) && !meltedBy(path_.front().mirrorFrame)) best = worth;
+        // Its place and time are only roughly known, so a narrow gap in the ripples will not do.
+        const Plan next{contact - half, contact + half, moment.frame - strokeLead - kSpareFrames,
+                        moment.frame + kSpareFrames};
+        if (!melts(next) && !course_.melts(next.from, next.to, start, next.startFrame, next.bounceFrame))
+            best = worth;
     }
     return best;
 }
@@ -205,7 +211,7 @@ float Planner::worthOfCatch(const Moment& moment) const {
 float Planner::haste(int frames, float speed) const {
     // It takes two more sights to tell the new direction.
     const int spare = frames - limits_.lag - 2 - lead(speed);
-    return kHaste * squeeze(static_cast<float>(spare), kEasyFrames);
+    return kHaste * squeeze(static_cast<float>(spare), kEasyFrames) + (spare < 0 ? kBlind : 0);
 }
 
 int Planner::lead(float speed) const {

@@ -22,8 +22,9 @@ struct Plan {
 /// and the best place to catch that one.
 class Planner {
 public:
-    /// `now` is the first frame after which a stroke could start. The sight must outlive the planner.
-    Planner(const Sight& sight, const Limits& limits, const Moment& seen, int now);
+    /// `seen` is the Zorbel of that sight, and `bounces` are the frames of its latest bounces off mirrors.
+    /// The sight and the frames must outlive the planner.
+    Planner(const Sight& sight, const Limits& limits, const Moment& seen, std::span<const int> bounces);
 
     /// The flight as it will go without a mirror, frame by frame from the one seen.
     const std::vector<Moment>& path() const { return path_; }
@@ -39,6 +40,8 @@ private:
     std::optional<Choice> bestAngleAt(const Moment& moment) const;
     std::optional<Plan> fitMirror(const Moment& moment, Vec2 normal) const;
     bool canDraw(const Plan& plan) const;
+    /// Ripples that are under way already would melt the mirror.
+    bool melts(const Plan& plan) const;
     Plan withMostLegs(Plan plan) const;
 
     /// The worth of a flight that has just left a mirror.
@@ -55,6 +58,8 @@ private:
     Limits limits_;
     Course course_;
     Taste taste_;
+    std::span<const int> bounces_;
+    /// The first frame after which a stroke can start.
     int now_;
     /// The finger's error and half a mirror's length, in world units.
     float error_, halfLength_;

@@ -5,7 +5,7 @@
 namespace zorbel::bot {
 
 /// The whole brain. It finds its way through every screen towards the next level, and hands each run to a
-/// pilot. It never presses an aid, the undo, the skip or a reward.
+/// pilot.
 class Player {
 public:
     explicit Player(const Limits& limits) : limits_(limits), pilot_(limits) {}

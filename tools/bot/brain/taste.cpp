@@ -7,7 +7,7 @@ Taste tasteFor(const Sight& sight) {
     constexpr Taste kLinger{.perSecond = 1};
 
     switch (sight.rules.goal) {
-        case Goal::Reflections: return {.perSecond = -0.5f, .perCrystalHit = 2, .perComfortBounce = 1};
+        case Goal::Reflections: return {.perSecond = -0.5f, .perCrystalHit = 2, .perComfortBounce = 2};
         case Goal::Speed: return {.perSecond = -0.5f, .perCrystalHit = 0.5f};
         case Goal::Gate: return {.perSecond = -0.5f, .perDiamond = 6, .perGateHit = 3, .diamondWins = true};
         case Goal::Diamonds:

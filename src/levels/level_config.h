@@ -22,7 +22,7 @@ struct LevelConfig {
     bool levelHasToConsumeMirrors = false;
     bool levelHasToConsumeVertex = false;
 
-    // Pace, in speed units: 30 is two world units a second.
+    // Pace, in speed units: 18 is one world unit a second.
     int speedAtLvlStart = 25;
     /// The change of one speed step; a negative one slows the Zorbel down.
     float speedUpBy = 1;

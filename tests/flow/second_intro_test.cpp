@@ -219,7 +219,7 @@ TEST_F(SecondIntro, TheLevelsLauncherFramesTheViewAndWaitsForTheTextsThere) {
     EXPECT_EQ(zorbelVelocity(), Vec2{});
     game().iFinishedWithTheText = true;
     play->step();
-    EXPECT_NEAR(glm::length(zorbelVelocity()), 2, 1e-3);
+    EXPECT_NEAR(glm::length(zorbelVelocity()), 30 / kUnitSpeed, 1e-3);
     EXPECT_TRUE(game().canDraw);
 }
 

@@ -34,7 +34,7 @@ TEST_F(Aids, SlowTakesTwoStepsOffKeepsTheCourseAndDoublesItsPrice) {
     const Vec2 course = normalized(zorbelVelocity());
     play->tapItem("slowBtn");
     EXPECT_EQ(zeSpeed(), 1);
-    EXPECT_LT(glm::distance(zorbelVelocity(), course * (level().speedAtLvlStart / 15.0f)), 0.01f);
+    EXPECT_LT(glm::distance(zorbelVelocity(), course * (level().speedAtLvlStart / kUnitSpeed)), 0.01f);
     EXPECT_EQ(game().diamonds, 40);
     EXPECT_TRUE(shows("120"));
 

@@ -114,7 +114,7 @@ TEST_F(Crystals, TheZorbelBouncesClearOfEveryCorner) {
             for (float turn = -60; turn <= 60; turn += 5) {
                 SCOPED_TRACE(testing::Message() << tag << " corner " << corner << " from " << turn);
                 const Vec2 away = directionOf(angleOf(h[corner] - inside) + turn);
-                game().speed = 60;
+                game().speed = 4 * kUnitSpeed;
                 put(h[corner] + 0.4f * away, -4.0f * away);
                 play->step(8);
 

@@ -52,7 +52,8 @@ TEST_F(Drawing, TheZorbelLeavesAtTheAngleItCameAndTheMirrorIsGone) {
 
     // The aim sets out from the contact, which leans it a little towards the mirror's normal.
     EXPECT_NEAR(angleOf(zorbelVelocity()), 177, 1);
-    EXPECT_NEAR(glm::length(zorbelVelocity()) * 15, level().speedAtLvlStart + level().speedUpBy, 1e-2);
+    EXPECT_NEAR(glm::length(zorbelVelocity()) * kUnitSpeed, level().speedAtLvlStart + level().speedUpBy,
+                1e-2);
     EXPECT_TRUE(mirror().empty());
     play->wait(1.2f);
     EXPECT_FALSE(play->world().find(tags::kSpentBreakPoint));

@@ -13,7 +13,7 @@ TEST_F(FastBounce, IsAnnouncedAndLastsOneFlight) {
     const auto& indicator = *play->world().findComponents<randomFastMirror>().front();
     const auto& sign = indicator.node().get<Sprite>();
     const auto& frame = indicator.screenFrame->get<Line>();
-    const auto extraSpeed = [&] { return glm::length(zorbelVelocity()) * 15 - game().speed; };
+    const auto extraSpeed = [&] { return glm::length(zorbelVelocity()) * kUnitSpeed - game().speed; };
 
     level().randomFastMirrorProb = 100;
     ASSERT_TRUE(bounce());

@@ -47,7 +47,7 @@ TEST_F(BlackHole, BendsThePathByTheLevelsPullRoundedUpToAHalf) {
         EXPECT_EQ(the<PointEffector>().forceMagnitude, each.force);
 
         // Across the play area at the usual speed, two units above the hole.
-        put({-2.2f, tuning::kBlackHolePosition.y + 2}, {2, 0});
+        put({-2.2f, tuning::kBlackHolePosition.y + 2}, {30 / kUnitSpeed, 0});
         ASSERT_TRUE(play->waitUntil([&] { return zorbelPosition().x > 2; }, 3));
         EXPECT_GE(-angleOf(zorbelVelocity()), each.leastDegrees);
         EXPECT_LE(-angleOf(zorbelVelocity()), each.mostDegrees);

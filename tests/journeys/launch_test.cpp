@@ -34,7 +34,8 @@ TEST_F(Launch, TapsShowTheTextsRevealThePlayAreaAndLaunch) {
     play->wait(0.35f);
     EXPECT_EQ(zorbelVelocity(), Vec2{});
     play->wait(0.3f);
-    EXPECT_NEAR(glm::length(zorbelVelocity()), static_cast<float>(level().speedAtLvlStart) / 15, 1e-3);
+    EXPECT_NEAR(glm::length(zorbelVelocity()), static_cast<float>(level().speedAtLvlStart) / kUnitSpeed,
+                1e-3);
     EXPECT_EQ(textOf("missionText"), "");
     EXPECT_TRUE(play->item("slowBtn")->interactable);
 

@@ -67,7 +67,8 @@ protected:
         ASSERT_TRUE((Rect{game().p1, game().p3 - game().p1}.contains(now))) << "it left the play area";
         if (!running()) return;
         if (!level().levelHasBlackHoleGravity) {
-            ASSERT_GT(glm::length(zorbelVelocity()) * 15, game().speed * 0.99f) << "it lost its speed";
+            ASSERT_GT(glm::length(zorbelVelocity()) * kUnitSpeed, game().speed * 0.99f)
+                << "it lost its speed";
         }
         secondsStill = glm::distance(before, now) < 1e-3f ? secondsStill + seconds : 0;
         ASSERT_LT(secondsStill, 0.3f) << "it is stuck";

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "levels/level_state.h"
+#include "scenes/tuning.h"
 #include "support/game_test.h"
 
 namespace zorbel {
+
+/// The game's speed at which the Zorbel flies one world unit a second.
+inline constexpr float kUnitSpeed = 100 * tuning::kZorbelMass;
 
 /// The key of the first level whose configuration passes a test; there must be one.
 std::string firstLevelWhere(const std::function<bool(const LevelConfig&)>& test);

@@ -7,9 +7,11 @@
 /// The level table, one file a chapter.
 ///
 /// Rules of thumb for a new level:
-/// - Speed 30 is two units a second, in a play area of about 5.3 by 7.6. The k-th speed step falls on bounce
+/// - Speed 18 is one unit a second, in a play area of about 5.3 by 7.6. The k-th speed step falls on bounce
 ///   k squared, so a level ends at about speed + step * sqrt(bounces). Up to 70 is relaxed; 100 is hard.
 /// - A player is comfortable with a bounce every 1.5 s, and spends 3 to 5 mirror points on each.
+/// - Slow ripples are the hard ones, above all beside a crystal or a gate, which throws the Zorbel into them.
+/// - `zorbel-bot --level N --handicap 2` plays about as well as a practised person.
 /// - Crystals and the black hole can cover a diamond, so neither goes with diamonds that must be fetched.
 /// - There is no playing on after a gate, whose opening lets the Zorbel out, or after surviving the clock.
 namespace zorbel::table {

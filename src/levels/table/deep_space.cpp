@@ -93,7 +93,7 @@ std::vector<Level> deepSpace() {
             .tip("It takes 64 bounces,\nso few mirrors can go to\nwaste. Don't tap idly")
             .story("The black hole says I am\ndistant. Yes. That is\nthe whole plan"),
 
-        Level(40, reflections(120)).pace(40, 4).bothCrystals().ripples(0.1f, 0.8f)
+        Level(40, reflections(90)).pace(40, 4).bothCrystals().ripples(0.06f, 1.3f)
             .backdrop(BluePurpleNebula).keepPlaying().achievement("halfway_to_dawn")
             .mission("A storm in the crystal cave!\nFight through to\n{target} reflections")
             .tip("Crystals stir up no\nripples. Every crystal hit\nbuys you calm space")
@@ -119,7 +119,7 @@ std::vector<Level> deepSpace() {
             .tip("They all appear near\nthe middle. Cross it on every\nflight, and waste no time")
             .story("Twenty diamonds, and not one\nas brilliant as me"),
 
-        Level(44, breakGate(20)).pace(30, 3).ripples(0.1f, 0.7f)
+        Level(44, breakGate(20)).pace(30, 3).ripples(0.06f, 1.1f)
             .backdrop(WhiteBlueNebula).achievement("safecracker")
             .mission("This gate has a moat.\nBreak through the ripples\nand take the diamond")
             .tip("Start your runs from\nthe far left. The ripples\npass while I am away")

@@ -101,7 +101,7 @@ std::vector<Level> eventHorizon() {
             .tip("Bounce me well inside,\nor you will have to fetch\ndiamonds from the very edge")
             .story("No prints, no clues. And\nstill they caught me\nred-handed"),
 
-        Level(70, breakGate(30)).pace(40, 2).ripples(0.15f, 0.9f).fast(20, 20)
+        Level(70, breakGate(30)).pace(40, 2).ripples(0.08f, 1.4f).fast(20, 20)
             .backdrop(AsteroidBelt).achievement("siege_breaker")
             .mission("Lay siege to the gate! Brave\nripples and FAST kicks\nto win its diamond")
             .tip("When ripples crowd the\ngate, take one long flight\nand start the attack afresh")
@@ -125,7 +125,7 @@ std::vector<Level> eventHorizon() {
             .tip("I drift towards the\nhole, so shift each mirror\na little that way too")
             .story("I always go straight.\nIt is space that\nis crooked"),
 
-        Level(74, survive(75)).bothCrystals().ripples(0.25f, 0.8f)
+        Level(74, survive(75)).bothCrystals().ripples(0.25f, 1.1f)
             .backdrop(PurpleNebula).achievement("between_the_teeth")
             .mission("Into the jaws! Two crystals,\nthick ripples, and\n{target} seconds to last")
             .tip("Thick ripples leave thin\ngaps. A short mirror fits\nwhere a long one melts")

@@ -34,7 +34,7 @@ std::vector<Level> unreleased() {
             .tip("Draw your longest\nmirrors during the slow flights"),
         draft(88, reflections(80)).pace(40, 3).blackHole().comfortZone().pointLimit(400)
             .achievement("edge_of_comfort"),
-        draft(89, breakGate(30)).pace(40, 2).ripples(0.3f, 0.5f).timeLimit(200),
+        draft(89, breakGate(30)).pace(40, 2).ripples(0.3f, 1).timeLimit(200),
         draft(90, survive(50)).blackHole(-0.8f).fast(20, 15).noSkip().achievement("slingshot"),
 
         draft(91, reflections(30)).pace(30, 20).bothCrystals().comfortZone(),

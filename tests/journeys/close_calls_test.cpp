@@ -79,7 +79,8 @@ TEST_F(CloseCalls, ALevelWonAsItsRunFailsCanBeKeptPlayingToItsEnd) {
     ASSERT_TRUE(play->tapItem("keepPlayingThisLvlBtn"));
 
     ASSERT_TRUE(bounce());
-    EXPECT_NEAR(glm::length(zorbelVelocity()) * 15, level().speedAtLvlStart + level().speedUpBy, 1e-2);
+    EXPECT_NEAR(glm::length(zorbelVelocity()) * kUnitSpeed, level().speedAtLvlStart + level().speedUpBy,
+                1e-2);
     EXPECT_TRUE(playUntilPanel());
     EXPECT_TRUE(level().finishedLvlAfterContinuingIt);
 }

@@ -123,6 +123,11 @@ TEST_F(Ads, AfterRestartsEachEventIsHandledOnce) {
     EXPECT_FALSE(ads().bannerWasLoaded);
     EXPECT_FALSE(ads().iHaveInterstitialToShow);
     EXPECT_TRUE(ads().rewardVideoAdWasLoadedThisLvl);
+
+    ads().RequestRewardedVideo();
+    setOnline(false);
+    play->wait(1);
+    EXPECT_FALSE(ads().rewardVideoAdWasLoadedThisLvl) << "a failed load withdraws the offer";
 }
 
 TEST_F(Ads, TheBannerShowsOnlyInALevelAndNeverAppearsInTheMiddleOfOne) {
@@ -176,6 +181,7 @@ TEST_F(Ads, EvenACertainInterstitialSparesTheFirstLevelAndOneWithAVideo) {
     enterLevel(1);
     ads().doTheShowInterstitialMagic();
     EXPECT_FALSE(adIsOpen());
+    EXPECT_EQ(game().interstialProbability, 1) << "it doubles no further";
 
     enterLevel(2);
     ads().showRewardVideo();

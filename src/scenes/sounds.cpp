@@ -19,7 +19,7 @@ constexpr float kMenuMusicVolume = 0.8f;
 constexpr float kLevelMusicVolume = 0.7f;
 constexpr float kEffectVolume = 0.7f;
 constexpr float kHumVolume = 0.48f;
-constexpr float kBurnVolume = 0.1f;
+constexpr float kBurnVolume = 0.2f;
 constexpr float kOrganVolume = 0.3f;
 
 AudioSource& addSource(Node& node, std::string_view clip, float volume = kEffectVolume) {

@@ -401,7 +401,7 @@ TEST(LevelCatalogue, MissionsCarryTheirLevelsValues) {
         {6, "On this level you can only\ncreate 90 mirrors. Try to\nsurvive for  90  seconds"},
         {7, "Last for 120 seconds with\nonly 400 mirror points"},
         {18, "80 mirror collisions -\nthat's the end goal!"},
-        {30, "Rush hour! 60 reflections\nin 90 seconds"},
+        {30, "Rush hour! 50 reflections\nin 90 seconds"},
         {82, "mission placeholder 850 consumedVertex"},
         {101, "Get through 200 mirrors\nbefore time runs out.\nEven a tap uses one up"},
         {201, "Placeholder, mission 10 diamond"},

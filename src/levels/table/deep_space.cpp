@@ -31,7 +31,7 @@ std::vector<Level> deepSpace() {
             .tip("Slow ripples linger.\nDraw late, a little way\nahead of me")
             .story("Feeling blue is nothing.\nIt is only a\nshorter wavelength"),
 
-        Level(30, reflections(60)).pace(40, 4).fast(40, 25).timeLimit(90)
+        Level(30, reflections(50)).pace(40, 4).fast(40, 25).timeLimit(90)
             .backdrop(AsteroidStorm).teaches({kBottomPanel}).noSkip().keepPlaying().achievement("rush_hour")
             .mission("Rush hour! {target} reflections\nin {time} seconds")
             .tip("Keep the plain flights\nshort, and give the FAST\nones the whole field")
@@ -155,16 +155,16 @@ std::vector<Level> deepSpace() {
             .tip("Each diamond keeps its\nown height. For the last ones,\nfly level and meet them")
             .story("Today's forecast: bright,\nwith light showers"),
 
-        Level(50, reflections(200)).pace(40, 3).upperCrystal().comfortZone().fast(20, 25).timeLimit(200)
+        Level(50, reflections(170)).pace(40, 3).upperCrystal().comfortZone().fast(20, 25).timeLimit(200)
             .backdrop(RedPurpleNebula).keepPlaying().achievement("light_show")
             .mission("The big light show!\n{target} reflections in\n{time} seconds")
             .tip("Plain bounces are too\nslow for this. Live on the\nzone and the crystal")
             .story("Thank you, thank you!\nThe reviews are in, and\nthey are glowing"),
 
-        Level(51, breakGate(20)).mirrorLimit(50)
+        Level(51, breakGate(20)).mirrorLimit(65)
             .backdrop(AsteroidBelt)
             .mission("Pick this lock with only\n{mirrors} mirrors, and bring\nme its diamond")
-            .tip("Make nearly every\nmirror a hit, and save five\nor so for the diamond")
+            .tip("Make every other\nmirror a hit, and save five\nor so for the diamond")
             .story("Who needs a key? I can\nget in under any door"),
 
         Level(52, survive(60)).pace(40, 4).blackHole().fast(30, 20).pointLimit(300)

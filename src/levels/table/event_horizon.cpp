@@ -101,7 +101,7 @@ std::vector<Level> eventHorizon() {
             .tip("Bounce me well inside,\nor you will have to fetch\ndiamonds from the very edge")
             .story("No prints, no clues. And\nstill they caught me\nred-handed"),
 
-        Level(70, breakGate(30)).pace(40, 2).ripples(0.08f, 1.4f).fast(20, 20)
+        Level(70, breakGate(20)).pace(40, 2).ripples(0.08f, 1.4f).fast(20, 20)
             .backdrop(AsteroidBelt).achievement("siege_breaker")
             .mission("Lay siege to the gate! Brave\nripples and FAST kicks\nto win its diamond")
             .tip("When ripples crowd the\ngate, take one long flight\nand start the attack afresh")
@@ -131,7 +131,7 @@ std::vector<Level> eventHorizon() {
             .tip("Thick ripples leave thin\ngaps. A short mirror fits\nwhere a long one melts")
             .story("It chewed me up and spat\nme out. Too light\na meal, I suppose"),
 
-        Level(75, breakGate(20)).pace(50, 2).pointLimit(250)
+        Level(75, breakGate(20)).pace(50, 2).pointLimit(350)
             .backdrop(WhiteNebula)
             .mission("Laser surgery: cut the gate\nopen and lift the diamond\nwith {points} mirror points")
             .tip("Find one spot that hits\nthe gate, and keep bringing\nme back with short mirrors")
@@ -149,7 +149,7 @@ std::vector<Level> eventHorizon() {
             .tip("I only get faster.\nGo for the first four at\nonce, two in each pass")
             .story("Not a speck left. You may\nnow admire my\nspotless spotlight"),
 
-        Level(78, reflections(160)).pace(40, 3).upperCrystal().comfortZone().ripples(0.1f, 1.1f)
+        Level(78, reflections(130)).pace(40, 3).upperCrystal().comfortZone().ripples(0.1f, 1.1f)
             .timeLimit(180).backdrop(RainbowNebula)
             .mission("The final exam: {target}\nreflections in {time} seconds.\nUse all you have learned")
             .tip("Shoot from the zone at\nthe crystal. The ripples clear\nwhile I am on my way back")

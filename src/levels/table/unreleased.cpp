@@ -40,7 +40,7 @@ std::vector<Level> unreleased() {
         draft(91, reflections(30)).pace(30, 20).bothCrystals().comfortZone(),
         draft(92, usePoints(1200)).timeLimit(180).upperCrystal().hiddenFrame(),
         draft(93, diamonds(14)).pace(40, 4).timedDiamonds(3).lowComfortZone().ripples(0.035f, 1.5f),
-        draft(94, breakGate(20)).pace(40, 2).blackHole().fast(30, 15).mirrorLimit(60),
+        draft(94, breakGate(30)).pace(40, 2).blackHole().fast(30, 15).mirrorLimit(100),
         draft(95, reflections(290)).pace(45, 2).bothCrystals().comfortZone().fast(20, 20).idleDiamondTimer()
             .backdrop(RainbowNebula).achievement("marathon"),
         draft(96, usePoints(1400)).pace(30, 3).timeLimit(180).ripples(0.05f, 0.6f).hiddenFrame(),

@@ -39,7 +39,7 @@ std::string keyFor(const std::string& name) {
 Request parse(CLI::App& app, int argc, char** argv) {
     Request request;
     float handicap = 1;
-    app.add_option("--seed", request.setup.seed, "The random seed (1)");
+    app.add_option("--seed", request.setup.seed, "The random seed (1)")->check(CLI::NonNegativeNumber);
     CLI::Option* levels =
         app.add_option("--level", request.keys, "Play only these, by key or number (all)")->type_name("KEY");
     app.add_flag("--campaign", request.campaign, "Play from a new save to the end of the first mode")
@@ -63,16 +63,12 @@ void print(const Score& score) {
 }
 
 bool runLevels(const Request& request) {
-    std::vector<std::function<bool()>> tasks;
-    for (const std::string& key : request.keys) {
-        tasks.emplace_back([&] {
-            const Score score = playLevel(key, request.setup);
-            print(score);
-            return score.won;
-        });
-    }
-    const int misses = runSideBySide(tasks, request.jobs);
-    fmt::print("{} of {} levels won\n", std::ssize(tasks) - misses, tasks.size());
+    const int misses = runSideBySide(request.keys, request.jobs, [&](const std::string& key) {
+        const Score score = playLevel(key, request.setup);
+        print(score);
+        return score.won;
+    });
+    fmt::print("{} of {} levels won\n", std::ssize(request.keys) - misses, request.keys.size());
     return misses == 0;
 }
 

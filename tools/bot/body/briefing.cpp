@@ -23,6 +23,7 @@ float unitsPerSecond(float speed) {
     return 0.01f * speed / tuning::kZorbelMass;
 }
 
+// The plain numbers are fixed rules of the game; what can be tuned follows the tuning.
 Rules commonRules() {
     return {.zorbelRadius = tuning::kZorbelRadius * tuning::kZorbelPlayScale,
             .forbiddenRadius = (tuning::kZorbelRadius + 1.7f) * tuning::kZorbelPlayScale,

@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 namespace zorbel::bot {
 
-/// Runs each task in a process of its own, since a process has room for only one game, and `jobs` of them at
-/// a time. What they print appears in the order of the tasks. Gives how many returned false or crashed.
-int runSideBySide(std::span<const std::function<bool()>> tasks, int jobs);
+using Task = std::function<bool(const std::string& key)>;
+
+/// Runs a task for each key, `jobs` at a time, each in a process of its own, since a process has room for
+/// only one game. What they print appears in the order of the keys. Gives how many returned false or crashed.
+int runSideBySide(std::span<const std::string> keys, int jobs, const Task& task);
 
 }  // namespace zorbel::bot

@@ -20,7 +20,7 @@ namespace {
 
 /// The longest that a run may last, and the way from one run to the next.
 constexpr float kLongestRun = 600, kLongestWay = 180;
-/// From the end of a level until its diamonds have been paid.
+/// From the end of a run until its diamonds have been paid, and before the bot presses the panel.
 constexpr float kPayingSeconds = 1.4f;
 
 /// A game with the bot in front of it.

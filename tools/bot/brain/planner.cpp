@@ -20,6 +20,7 @@ constexpr float kHalfLength = 0.65f, kHalfLengthInRipples = 0.45f, kLeastHalfLen
 constexpr float kLeastClearance = 0.5f, kEasyClearance = 0.9f;
 /// Time to spare beyond this adds no comfort.
 constexpr float kEasyFrames = 20;
+/// A catch that is only foreseen, not yet planned, must have this much.
 constexpr int kSpareFrames = 4;
 
 // Costs, in the points of `Taste`.
@@ -95,7 +96,8 @@ std::optional<Planner::Choice> Planner::bestAngleAt(const Moment& moment) const 
     std::optional<Choice> best;
     for (int i = 0; i < kTilts; ++i) {
         if (!mirrors[i]) continue;
-        // The finger's error turns the mirror, so an angle is worth what its neighbours are.
+        // The finger's error turns the mirror, so an angle is worth what its neighbours are. The turn
+        // deviates by 0.7 of the error over the length, in radians; the rest is caution.
         const float length = glm::distance(mirrors[i]->from, mirrors[i]->to);
         const float spread = 0.85f * error_ / length * kDegreesPerRadian / kTiltStep;
         const float worth = blurred(outlooks, i, spread) - kPerUnitCut * (2 * halfLength_ - length);
@@ -216,6 +218,7 @@ float Planner::haste(int frames, float speed) const {
 
 int Planner::lead(float speed) const {
     const float lastStretch = sight_.rules.forbiddenRadius - sight_.rules.zorbelRadius + 2 * error_;
+    // A frame each for the press, the release, and the last segment to become solid.
     return limits_.beat + 3 + framesToFly(lastStretch, speed);
 }
 

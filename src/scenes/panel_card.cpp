@@ -49,7 +49,7 @@ public:
         const UiRect& title = rectOf(card_.title);
         float y = title.anchoredPosition.y - title.height() / 2 - kTopPadding;
         rectOf(card_.note).anchoredPosition.y = y;
-        if (!card_.note.text.empty()) y -= kNoteHeight;
+        if (!card_.note.text.empty()) y -= kNoteHeight + theme::kGap / 2;
 
         float top = std::numeric_limits<float>::lowest();
         float bottom = std::numeric_limits<float>::max();
@@ -78,8 +78,8 @@ float cardScale(const UiCanvas& canvas) {
 }
 
 /// Rays that turn behind the medallion. The card hides their lower half.
-void addSunrise(Node& panel, float scale, Color color) {
-    Image& rays = addImage(panel, "rays", "menu_rays", mix(color, theme::kCoral, 0.35f).withAlpha(0.75f));
+void addSunrise(Node& panel, float scale) {
+    Image& rays = addImage(panel, "rays", "menu_rays", theme::kViolet.withAlpha(0.85f));
     rays.blend = Blend::Add;
     rectOf(rays).place(kCardAnchor, kCardOffset, Vec2{340 * scale});
     auto& animator = rays.node().add<Animator>();
@@ -163,7 +163,7 @@ PanelCard addPanelCard(Node& panel, const PanelLook& look) {
     rectOf(addVeil(panel, "veil", theme::kSpace.withAlpha(look.shade))).fill(Margins::all(-600));
 
     const float scale = cardScale(*panel.findAbove<UiCanvas>());
-    if (look.festive) addSunrise(panel, scale, look.accent);
+    if (look.festive) addSunrise(panel, scale);
     Node& card = addBox(panel, "card", theme::kPanel).node();
     rectOf(card).place(kCardAnchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
     card.transform().localScale *= scale;

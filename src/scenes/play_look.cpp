@@ -52,12 +52,12 @@ void buildMarker(Node& node) {
     bead.layer = layers::kTrail;
     bead.order = 6;
 
-    auto& glints = addBurst(node, theme::kGlint, 1, {0.35f, 0.6f});
+    auto& glints = addBurst(node, theme::kGlint, 1, {0.6f, 0.9f});
     glints.order = 7;
     glints.loop = true;
-    glints.duration = 1.1f;
-    glints.rate = 1.2f;
-    glints.size = {0.22f, 0.36f};
+    glints.duration = 60;
+    glints.rate = {1.8f, 3};
+    glints.size = {0.26f, 0.4f};
     glints.spin = {-30, 30};
     glints.startColor = kIce;
     glints.sizeOverLife = {{0, 0.4f}, {0.15f, 1, Ease::Out}, {1, 0.2f}};

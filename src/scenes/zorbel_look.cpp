@@ -144,6 +144,8 @@ void addZorbelHalo(Node& halo) {
     motes.speed = {0.1f, 0.3f};
     motes.size = {0.08f, 0.26f};
     motes.colorOverLife = Gradient::fade({{0, 0}, {0.9f, 0.3f}, {0, 1}});
+    const Color color = activeSkinColors().sprite;
+    rays.startColor = motes.startColor = {color, mix(color, kWhite, 0.6f)};
     rays.companions.emplace_back(motes);
 }
 

@@ -214,6 +214,9 @@ void buildSecondIntroScene(World& world) {
     buildPen(scene);
     screenEdges2IntroLvl& edges = buildEdges(scene);
 
+    // A card hangs from near the top of its panel, and these have no story to leave room for.
+    for (const Node* panel : {&scene.retryPanel, &scene.completePanel, &scene.pausePanel})
+        rectOf(*panel).fill({.top = 200});
     scene.fader.add<Fading2IntroLvl>();
     auto& exit = scene.fader.add<quit_btn2IntroLvl>();
     exit.fader = scene.fader;

@@ -183,8 +183,8 @@ Text& addMissionText(Node& board) {
     Text& mission = addText(board, "missionText", "", kMissionText);
     rectOf(mission).place(kMissionAnchor, kMissionOffset, kMissionSize);
     // So fine that it only gives the letters weight.
-    mission.outlineColor = kMissionGold;
-    mission.outlineWidth = 0.45f;
+    mission.outlineColor = kMissionGold.withAlpha(0.22f);
+    mission.outlineWidth = 0.8f;
     crest.add<MissionHighlight>(mission);
     return mission;
 }

@@ -79,7 +79,7 @@ void buildReflectionFeedback(Node& node) {
 /// The arrow turns about the Zorbel. The count has a place of its own, which is on the screen wherever that
 /// is.
 void buildUndoCountdown(Node& layer, SwipeTrail& mirrors) {
-    Image& arrow = addImage(layer, "redoLast5Arrow", "undo_arrow", theme::kGold);
+    Image& arrow = addImage(layer, "redoLast5Arrow", "undo_arrow");
     rectOf(arrow).place(align::kCenter, {}, {250, 75}).pivot = align::kLeft;
     Text& count =
         addText(layer, "countDownText", "", {.size = 110, .font = Font::Bold}, theme::kInk.withAlpha(0.9f));

@@ -91,7 +91,7 @@ Node& addMultipleReflections(LevelScene& scene, Node& band) {
 
 /// A ripple runs over a mirror, which sags away.
 Node& addRippleWarning(LevelScene& scene, Node& band) {
-    constexpr float kPictureWidth = 120, kRound = 1.6f;
+    constexpr float kPictureWidth = 120, kRound = 1.35f;
     const SpeechBubble notice = addNotice(scene, band, "blueRippleTutorial", kUpperRow, 3.2f, kPictureWidth);
     notice.text.text = "Blue ripples\nmelt mirrors";
     Node& inset = addInset(notice, kPictureWidth);
@@ -102,7 +102,7 @@ Node& addRippleWarning(LevelScene& scene, Node& band) {
         piece.get<Image>().keepsAspect = false;
         rectOf(piece).place(align::kCenter, {x + 10, 4}, {24, 30});
         rectOf(addImage(piece, "point", theme::kGlint)).place(align::kCenter, {}, Vec2{28});
-        const float melts = 0.65f + x / 100;
+        const float melts = 0.6f + x / 100;
         play.track(yOf(piece), {{melts, 0}, {melts + 0.5f, -26, Ease::In}})
             .track(opacityOf(piece), {{0, 0}, {0.15f, 1}, {melts, 1}, {melts + 0.5f, 0}});
     }

@@ -136,11 +136,20 @@ void keepPlayingThisLvl::keepPlayinThisLvlBtnPressed() {
     game().Save();
     level().keepPlayingThisLvlAvailable = false;
     level().keepPlayingThisLvlBtnPressed = true;
-    myFader->get<endOfLevelFading>().BeginFade(-1, 0.02f, 100);
+    myFader->get<endOfLevelFading>().undim();
     completePanelPanel->setActive(false);
     game().canDraw = true;
     level().finishedLvlAfterContinuingIt = false;
     world().find(tags::kPen)->get<SwipeTrail>().continueWhereILeftoff();
+}
+
+void completePanel2IntroLvl::OldOnEnable() {
+    if (soundManager::sound) soundManager::sound->levelCompletedSFX();
+    if (markPanel(true)) log("thereIsAPanelOnTheScreen is now True");
+}
+
+void completePanel2IntroLvl::OldOnDisable() {
+    if (markPanel(false)) log("thereIsAPanelOnTheScreen is now False");
 }
 
 void completePanel2IntroLvl::onEnable() {

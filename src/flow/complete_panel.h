@@ -62,6 +62,11 @@ private:
 
 /// The second introduction's complete panel.
 class completePanel2IntroLvl final : public Script {
+public:
+    /// For a level that borrows the panel to bind to its showing and hiding: they also keep the panel flag.
+    void OldOnEnable();
+    void OldOnDisable();
+
 private:
     void onEnable() override;
 };

@@ -16,8 +16,8 @@ int reflectionBlocks(int reflections) {
 }
 
 int diamondGain(int reflections, int speedChange, int multiplier) {
-    const float factor = static_cast<float>(std::abs(speedChange) / 10) / 10 + 1;
-    return roundedUp(factor * static_cast<float>(multiplier) *
+    const float multiplicationFactor = static_cast<float>(std::abs(speedChange) / 10) / 10 + 1;
+    return roundedUp(multiplicationFactor * static_cast<float>(multiplier) *
                      static_cast<float>(reflectionBlocks(reflections)));
 }
 

@@ -5,8 +5,6 @@
 
 namespace zorbel {
 
-class SceneFader;
-
 /// Darkens the scene behind its complete panel, and leads on to the next scene. It shares its node with the
 /// scene's fader.
 class Dimmer : public Script {
@@ -19,6 +17,10 @@ public:
     /// Starts to dim, or to lighten, and clears `finishedFadingLevel` until it ends.
     /// See Fade for the three numbers.
     void BeginFade(int direction, float myFadeSpeed, int myFadeDepth);
+    /// Starts the dim behind the complete panel.
+    void dim() { BeginFade(1, kDimSpeed, 80); }
+    /// Starts to lift it.
+    void undim() { BeginFade(-1, kDimSpeed, 100); }
 
 protected:
     Dimmer() = default;
@@ -27,6 +29,8 @@ protected:
     void leave();
 
 private:
+    static constexpr float kDimSpeed = 0.02f;
+
     void onFrame() override;
     void stepDim();
 

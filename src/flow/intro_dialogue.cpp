@@ -51,8 +51,8 @@ void IntroDialogue::zorbelTouchAction() {
     if (!iCanChangeText || iReachedFinalMessage()) return;
 
     // The scale is exact at rest, so a Zorbel that still grows, or already pulses, is left alone.
-    if (transform().localScale.x == kRestScale && pulse_ == Pulse::Resting) {
-        pulse_ = Pulse::Growing;
+    if (transform().localScale.x == kRestScale && !zorbelReactsToClick) {
+        zorbelReactsToClick = zorbelIsGrowing = true;
         playScaleSound();
     }
 
@@ -98,26 +98,26 @@ void IntroDialogue::onFrame() {
 }
 
 void IntroDialogue::pulse() {
-    if (pulse_ == Pulse::Resting) return;
+    if (!zorbelReactsToClick) return;
 
     const float step = kPulseStep * referenceFrames();
     float scale = transform().localScale.x;
-    if (pulse_ == Pulse::Growing) scale += step;
-    if (scale >= kPeakScale) pulse_ = Pulse::Shrinking;
-    if (pulse_ == Pulse::Shrinking) {
+    if (zorbelIsGrowing) scale += step;
+    if (scale >= kPeakScale) zorbelIsGrowing = false;
+    if (!zorbelIsGrowing) {
         scale = std::max(scale - step, kRestScale);
-        if (scale == kRestScale) pulse_ = Pulse::Resting;
+        if (scale == kRestScale) zorbelReactsToClick = false;
     }
     applyScale(scale);
 }
 
 void IntroDialogue::fadeText() {
-    const bool idle = now() - lastTapTime > kIdleSeconds;
-    const float rate = idle ? -kTextFade : kTextFade + (iFinishedFadingIn ? 0 : kFirstMessageBoost);
+    const bool imFadingOut = now() - lastTapTime > kIdleSeconds;
+    const float rate = imFadingOut ? -kTextFade : kTextFade + (iFinishedFadingIn ? 0 : kFirstMessageBoost);
     float& alpha = myTextBox->color.a;
     alpha = std::clamp(alpha + rate * referenceFrames(), 0.0f, 1.0f);
 
-    if (idle) iCanChangeText = false;
+    if (imFadingOut) iCanChangeText = false;
     if (alpha >= 1) iFinishedFadingIn = true;
     if (alpha >= 1 || alpha <= 0) iCanChangeText = true;
 }

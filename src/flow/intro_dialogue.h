@@ -22,6 +22,8 @@ public:
 
     /// One tap. While the text fades, it only brings the text back.
     void zorbelTouchAction();
+    /// The same, for whatever reports touches by itself.
+    void OnTouchDown() { zorbelTouchAction(); }
     void pauseGame();
     void continueGame();
 
@@ -38,8 +40,6 @@ protected:
     virtual void beforeNextScene() {}
 
 private:
-    enum class Pulse { Resting, Growing, Shrinking };
-
     void onPress() override { zorbelTouchAction(); }
     void onFrame() override;
     void pulse();
@@ -50,7 +50,9 @@ private:
 
     /// The messages shown so far.
     std::size_t tapCounter = 0;
-    Pulse pulse_ = Pulse::Resting;
+    /// A pulse runs, and is in its first half.
+    bool zorbelReactsToClick = false;
+    bool zorbelIsGrowing = false;
     /// The first message, which comes in faster than the others, has fully appeared.
     bool iFinishedFadingIn = true;
     bool iCanChangeText = true;

@@ -38,9 +38,9 @@ void IntroLessons::onStart() {
 void IntroLessons::onFrame() {
     if (pausePanel && pausePanel->active()) return;
 
-    if (fadeDir != 0) fadeText();
+    if (iAmFading) fadeText();
     if (!timerDone) hold();
-    if (game().secondSceneTextCanStart && !game().iFinishedWithTheText && fadeDir == 0 && timerDone)
+    if (game().secondSceneTextCanStart && !game().iFinishedWithTheText && !iAmFading && timerDone)
         startNextText();
 }
 
@@ -48,14 +48,14 @@ void IntroLessons::fadeText() {
     float& alpha = myTextBox->color.a;
     alpha = std::clamp(alpha + static_cast<float>(fadeDir) * kTextFade * referenceFrames(), 0.0f, 1.0f);
     if (current_ == kMirrorsText) instructions->opacity = alpha;
-    if (fadeDir > 0 ? alpha >= 1 : alpha <= 0) fadeDir = 0;
+    if (fadeDir > 0 ? alpha >= 1 : alpha <= 0) iAmFading = false;
 }
 
 void IntroLessons::hold() {
     timer += frameTime();
     if (current_ == kLastText && timer >= kSecondsToLaunch) game().iFinishedWithTheText = true;
     if (timer < kHoldSeconds) return;
-    timerDone = true;
+    timerDone = iAmFading = true;
     fadeDir = -1;
 }
 
@@ -65,6 +65,7 @@ void IntroLessons::startNextText() {
     myTextBox->text =
         current_ == kLastText ? lastText_ : kOpeningTexts[static_cast<std::size_t>(current_ - 1)];
     showPicturesOf(current_);
+    iAmFading = true;
     fadeDir = 1;
     timer = 0;
     timerDone = false;

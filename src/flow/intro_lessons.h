@@ -38,8 +38,9 @@ private:
     std::string_view lastText_;
     /// The number of the text that shows; 0 before the first.
     int current_ = 0;
-    /// 1 while the text fades in, -1 while it fades out, else 0.
-    int fadeDir = 0;
+    /// The text fades: 1 is in and -1 is out.
+    bool iAmFading = false;
+    int fadeDir = 1;
     /// Seconds since the text began.
     float timer = 0;
     /// No text is being held.

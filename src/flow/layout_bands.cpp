@@ -26,12 +26,14 @@ LayoutBands layOutBands(const Screen& screen, float canvasHeight) {
     }
     bands.safeWidth = inCanvasUnits(safe.size.x);
     bands.safeHeight = inCanvasUnits(safe.size.y);
-    bands.banner = inCanvasUnits(std::nearbyint(screen.pixelsPerDp()) * kBannerDp);
+    const float adBannerHeightOnThisDevice = std::nearbyint(screen.pixelsPerDp()) * kBannerDp;
+    bands.banner = inCanvasUnits(adBannerHeightOnThisDevice);
     bands.lowersPanels = tallness < 1.59999f;
 
     const float scorePercent = tallness < 1.35f ? 4.95f : 4.5f;
     bands.emptyStripPercent = bands.thereIsNotSafeAreaOnBottom ? 0.01f : 2.1f;
-    const auto share = [&](float percent) { return percent / 100 * (bands.safeHeight - bands.banner); };
+    const float screenHeightAfterBanner = bands.safeHeight - bands.banner;
+    const auto share = [&](float percent) { return percent / 100 * screenHeightAfterBanner; };
     bands.score = share(scorePercent);
     bands.progress = share(kProgressPercent);
     bands.play = share(100 - (bands.emptyStripPercent + kBottomPercent + scorePercent + kProgressPercent));

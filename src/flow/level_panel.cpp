@@ -17,13 +17,13 @@ void LevelPanel::coverLevel() {
         sound->stopComfortSFXAbruptly();
     }
     if (const auto& objects = LvlObjectManager::objManager) objects->dimSymbolAndTextInTheBottomPanel();
-    if (LvlVarHolder::varHolder) level().setThereIsAPanelOnTheScreen(true);
+    markPanel(true);
 }
 
 bool LevelPanel::uncoverLevel() {
     if (std::ranges::any_of(world().findComponents<LevelPanel>(), &LevelPanel::live)) return false;
 
-    if (LvlVarHolder::varHolder) level().setThereIsAPanelOnTheScreen(false);
+    markPanel(false);
     if (const auto& objects = LvlObjectManager::objManager) objects->unDimSymbolAndTextInTheBottomPanel();
     if (const auto& sound = soundManager::sound) {
         sound->unPausePlanetExplosionSFX();
@@ -41,6 +41,12 @@ void LevelPanel::showAlone() {
 void LevelPanel::resumeComfortSound() {
     if (soundManager::sound && LvlVarHolder::varHolder && level().zorbelIsInTheComfortZone)
         soundManager::sound->playComfortSFX();
+}
+
+bool markPanel(bool onTheScreen) {
+    if (!LvlVarHolder::varHolder) return false;
+    level().setThereIsAPanelOnTheScreen(onTheScreen);
+    return true;
 }
 
 void moveTo(Node& element, Vec2 position) {

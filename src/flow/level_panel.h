@@ -21,6 +21,9 @@ protected:
     static void resumeComfortSound();
 };
 
+/// Sets or clears the level's panel flag. False, and nothing done, in a scene that has no level.
+bool markPanel(bool onTheScreen);
+
 /// Moves a panel's button, or its title, in the panel's units.
 void moveTo(Node& element, Vec2 position);
 

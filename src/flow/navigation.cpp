@@ -60,16 +60,19 @@ void quit_btn2IntroLvl::goToMainMenu() {
 
 void retry_btn::retryBtnWasPressed() {
     game().playClick();
-    if (LvlVarHolder::varHolder) {
+    const std::string& scene = world().sceneName();
+    if (scenes::isLevel(scene)) {
         game().speed = static_cast<float>(level().speedAtLvlStart);
-    } else {
+    } else if (scene == scenes::kSecondIntro) {
         game().iFinishedWithTheText = false;
         game().speed = kSecondIntroSpeed;
+    } else {
+        return;
     }
     if (soundManager::sound) soundManager::sound->destroyComfortSFX();
     // The pause panel carries this button too.
     world().time.scale = 1;
-    world().loadScene(world().sceneName());
+    world().loadScene(scene);
 }
 
 void retry_btn2IntroLvl::onEnable() {

@@ -96,8 +96,7 @@ void progressBar::followUp() {
         myDiamondManager->get<addingLevelDiamonds>().convertBouncesToDiamonds();
         itsMeWorking = false;
     }
-    if (!std::exchange(iAlreadyStartedFadingOutThisScene, true))
-        myFader->get<endOfLevelFading>().BeginFade(1, 0.02f, 80);
+    if (!std::exchange(iAlreadyStartedFadingOutThisScene, true)) myFader->get<endOfLevelFading>().dim();
 }
 
 void progressBar::freezeZorbel() {

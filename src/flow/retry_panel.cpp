@@ -18,10 +18,11 @@ namespace zorbel {
 namespace {
 
 constexpr int kFailuresBeforeSkip = 5;
+constexpr int kBouncesBeforeUndo = 6;
 
 /// There are bounces enough to go back to, and no video has been spent on this level.
 bool canUndo(int reflections) {
-    return reflections > game().reflectionsAtLastIncarnation + 6 &&
+    return reflections > game().reflectionsAtLastIncarnation + kBouncesBeforeUndo &&
            !AdManager::Instance->iAlreadyShowedAVideoRewardAdThisLvl;
 }
 
@@ -63,9 +64,9 @@ void RetryPanelOnEnable::doTheTitle() {
 }
 
 void RetryPanelOnEnable::offerUndo() {
-    const bool gateIsBroken = level().levelHasGate && level().gateLife < 1;
+    const bool gateLvlShowRedoLast5 = !level().levelHasGate || level().gateLife >= 1;
     const bool offered =
-        canUndo(game().handDrawnReflections) && !level().keepPlayingThisLvlBtnPressed && !gateIsBroken;
+        canUndo(game().handDrawnReflections) && !level().keepPlayingThisLvlBtnPressed && gateLvlShowRedoLast5;
     const bool online = platform().device->online();
     arrange(offered && (!online || AdManager::Instance->rewardVideoAdWasLoadedThisLvl));
     if (offered && !online) moveTo(*retryBtn, {0, -135});
@@ -113,6 +114,7 @@ Routine RetryPanelOnEnable::doSkipLevelMagic() {
 void RetryPanelOnEnable2IntroLvl::onEnable() {
     arrange(canUndo(parseInt(nrBounces->text).value_or(0)) &&
             AdManager::Instance->rewardVideoAdWasLoadedThisLvl);
+    markPanel(true);
 }
 
 }  // namespace zorbel

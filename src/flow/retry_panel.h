@@ -51,6 +51,7 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override { markPanel(false); }
 };
 
 }  // namespace zorbel

@@ -14,8 +14,9 @@ constexpr float kSecondsBeforeShowing = 1;
 }  // namespace
 
 void addingDiamondReward::playTheAdRewardDiamonds(int rewardAmount) {
-    amount = rewardAmount;
-    iPlayedTheRewardAnimation = false;
+    // A video's reward and the bonus can fall due in the same frame, before the first has been paid.
+    if (std::exchange(iPlayedTheRewardAnimation, false)) amount = 0;
+    amount += rewardAmount;
 }
 
 void addingDiamondReward::onFrame() {

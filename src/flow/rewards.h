@@ -49,12 +49,12 @@ private:
 };
 
 /// Writes the balance into its text when it starts.
-class diamondsTB final : public Script {
+class diamondsTB : public Script {
 private:
     void onStart() override;
 };
 
 /// The second introduction's balance needs nothing of its own.
-using diamondsTB2IntroLvl = diamondsTB;
+class diamondsTB2IntroLvl final : public diamondsTB {};
 
 }  // namespace zorbel

@@ -5,6 +5,13 @@
 #include "state/singleton.h"
 
 namespace zorbel {
+namespace {
+
+/// Changes of opacity in 16 ms. The very first scene comes out of the dark slowly.
+constexpr float kFadeInSpeed = 0.008f;
+constexpr float kFirstFadeInSpeed = 0.002f;
+
+}  // namespace
 
 void SceneFader::BeginFade(int direction, float myFadeSpeed, int myFadeDepth) {
     fade_ = {direction, myFadeSpeed, myFadeDepth};
@@ -12,13 +19,13 @@ void SceneFader::BeginFade(int direction, float myFadeSpeed, int myFadeDepth) {
 }
 
 void SceneFader::onSceneLoaded() {
-    BeginFade(-1, world().sceneName() == scenes::kFirstIntro ? 0.002f : 0.008f, 100);
+    BeginFade(-1, world().sceneName() == scenes::kFirstIntro ? kFirstFadeInSpeed : kFadeInSpeed, 100);
 }
 
 void SceneFader::onOverlay(Overlay& overlay) {
     if (game().finishedFadingLevel && !fade_.darkens()) return;
 
-    alpha = fade_.step(alpha, world().time.realFrameSeconds() / 0.016f);
+    alpha = fade_.step(alpha, world().time.realFrameSeconds() / GameTime::kReferenceFrame);
     if (alpha > 0) overlay.fill(kBlack.withAlpha(alpha));
     overlay.takesPresses |= isFadingOut();
     if (fade_.hasReached(alpha)) game().finishedFadingLevel = true;

@@ -16,7 +16,7 @@ public:
     void fadeOut() { BeginFade(1, 0.013f, 100); }
 
     /// A fade to black is running or has ended.
-    bool isFadingOut() const { return fade_.darkens() && fade_.depth >= 99; }
+    bool isFadingOut() const { return fade_.darkens() && fade_.fadeDepth >= 99; }
     /// It has ended. Loaders ask this, since any other fader may set `finishedFadingLevel` earlier.
     bool hasFadedOut() const { return isFadingOut() && fade_.hasReached(alpha); }
 

@@ -2,8 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/line.h"
 #include "engine/ui/ui_rect.h"
 #include "flow/layout_bands.h"
+#include "platform/phone_bridge.h"
 #include "platform/screen.h"
 #include "state/singleton.h"
 
@@ -15,12 +17,7 @@ constexpr float kSideMargins = 5.5f;
 /// The masks' width as a multiple of the canvas's.
 constexpr float kMaskWidth = 1.3f;
 constexpr float kLoweredPanelY = -30;
-
-/// Sizes a panel, and hangs its top edge `offsetFromPrevious` above its anchor.
-void positionThisPanel(UiRect& thisPanel, float offsetFromPrevious, Vec2 size) {
-    thisPanel.setSize(size);
-    thisPanel.anchoredPosition.y = offsetFromPrevious - size.y / 2;
-}
+constexpr int kDrawnLineOrder = -10;
 
 }  // namespace
 
@@ -30,7 +27,10 @@ void ScreenLayoutMgr::onStart() {
     const LayoutBands bands = layOutBands(screen, myWholeCanvas->height());
     logSafeArea(bands);
     placeBands(bands);
-    writeCorners();
+    game().p1 = {DisplayWorldCorners(*playPanel, 0), 0};
+    game().p2 = {DisplayWorldCorners(*playPanel, 1), 0};
+    game().p3 = {DisplayWorldCorners(*playPanel, 2), 0};
+    game().p4 = {DisplayWorldCorners(*playPanel, 3), 0};
     if (scenes::isLevel(world().sceneName())) drawScreenEdges();
 }
 
@@ -62,45 +62,78 @@ void ScreenLayoutMgr::logSafeArea(const LayoutBands& bands) const {
 }
 
 void ScreenLayoutMgr::placeBands(const LayoutBands& bands) {
-    const float width = myWholeCanvas->width();
-    const float inset = width - width * kSideMargins / 100;
-    positionThisPanel(*safeAreaPanel, -bands.unsafeTop, {bands.safeWidth, bands.safeHeight});
+    const float unsafePercent = 100 * (1 - bands.safeWidth / myWholeCanvas->width());
+    positionThisPanel(*safeAreaPanel, -bands.unsafeTop, unsafePercent, bands.safeHeight);
 
     // The banner panel keeps its height, and its middle marks the end of the banner's reserve.
     const float halfBanner = bannerPanel->height() / 2;
-    positionThisPanel(*bannerPanel, halfBanner - bands.banner, {width, bannerPanel->height()});
+    const float bannerYOffset = halfBanner - bands.banner;
+    positionThisPanel(*bannerPanel, bannerYOffset, 0, bannerPanel->height());
 
-    positionThisPanel(*scorePanel, halfBanner, {width, bands.score});
-    positionThisPanel(*progressPanel, 0, {inset, bands.progress});
-    positionThisPanel(*maskPanelUp, halfBanner, {width * kMaskWidth, bands.score + bands.progress});
-    positionThisPanel(*playPanel, 0, {inset, bands.play});
-    positionThisPanel(*bottomPanel, 0, {width, bands.bottom});
-    positionThisPanel(*bottomEmptyPanel, 0, {width, bands.emptyStrip});
+    positionThisPanel(*scorePanel, halfBanner, 0, bands.score);
+    positionThisPanel(*progressPanel, 0, kSideMargins, bands.progress);
+    positionThisPanel(*maskPanelUp, halfBanner, 0, bands.score + bands.progress);
+    positionThisPanel(*playPanel, 0, kSideMargins, bands.play);
+    positionThisPanel(*bottomPanel, 0, 0, bands.bottom);
+    positionThisPanel(*bottomEmptyPanel, 0, 0, bands.emptyStrip);
     debugLog("screenLayoutManager: heightOfBottomEmptyPanel={}, e={}", bands.emptyStrip,
              bands.emptyStripPercent);
-    positionThisPanel(*maskPanelDown, 0, {width * kMaskWidth, bands.bottom + bands.emptyStrip});
-    positionThisPanel(*finalScoreBoardPanel, 5 - bands.progress,
-                      {width, bands.progress + bands.play + bands.bottom + bands.emptyStrip});
+    positionThisPanel(*maskPanelDown, 0, 0, bands.bottom + bands.emptyStrip);
+    positionThisPanel(*finalScoreBoardPanel, 5 - bands.progress, 0,
+                      bands.progress + bands.play + bands.bottom + bands.emptyStrip);
 
     if (bands.lowersPanels)
         myRetryPanel->anchoredPosition.y = myCompletePanel->anchoredPosition.y = kLoweredPanelY;
 }
 
-void ScreenLayoutMgr::writeCorners() {
-    const Camera& camera = Camera::main(world());
-    const std::array<Vec2, 4> corners = playPanel->screenCorners();
-    game().p1 = {camera.screenToWorld(corners[0]), 0};
-    game().p2 = {camera.screenToWorld(corners[1]), 0};
-    game().p3 = {camera.screenToWorld(corners[2]), 0};
-    game().p4 = {camera.screenToWorld(corners[3]), 0};
+void ScreenLayoutMgr::positionThisPanel(UiRect& thisPanel, float offsetFromPrevious, float sideMargins,
+                                        float screenHeight) {
+    const float width = myWholeCanvas->width();
+    const bool isMask = thisPanel.node().name.find("mask") != std::string::npos;
+    thisPanel.setSize({isMask ? width * kMaskWidth : width - width * sideMargins / 100, screenHeight});
+    thisPanel.anchoredPosition.y = offsetFromPrevious - screenHeight / 2;
+}
+
+Vec2 ScreenLayoutMgr::DisplayWorldCorners(const UiRect& rt, std::size_t corner) const {
+    return Camera::main(world()).screenToWorld(rt.screenCorners()[corner]);
 }
 
 void ScreenLayoutMgr::drawScreenEdges() {
     const singleton& state = game();
-    const std::vector<Vec2> outline{state.p1, state.p2, state.p3, state.p4, state.p1};
-    for (const Ref<Node>& edge : {myScreenEdgeObject, myParticleCatcherObject}) {
-        if (auto* collider = edge->find<EdgeCollider>()) collider->points = outline;
-    }
+    for (const Ref<Node>& edge : {myScreenEdgeObject, myParticleCatcherObject})
+        edge->get<EdgeCollider>().points = {state.p1, state.p2, state.p3, state.p4, state.p1};
+}
+
+float ScreenLayoutMgr::GetDPI() const {
+    if (!platform().phone) return platform().screen->dpi;
+    PhoneBridge& bridge = *platform().phone;
+    const auto activity = bridge.staticObject(bridge.playerClass(), "currentActivity");
+    const auto display = bridge.call(bridge.call(activity, "getWindowManager", {}), "getDefaultDisplay", {});
+    const auto metrics = bridge.construct("android.util.DisplayMetrics");
+    bridge.call(display, "getMetrics", {metrics});
+    return (bridge.floatField(metrics, "xdpi") + bridge.floatField(metrics, "ydpi")) / 2;
+}
+
+void ScreenLayoutMgr::DisplayLocalCorners(const UiRect& rt) const {
+    const Rect local = rt.localRect();
+    log("Local Corners");
+    log("World Corner Bottom Left : ({:.1f}, {:.1f})", local.left(), local.bottom());
+    log("World Corner Top Left : ({:.1f}, {:.1f})", local.left(), local.top());
+    log("World Corner Top Right : ({:.1f}, {:.1f})", local.right(), local.top());
+    log("World Corner Bottom Right : ({:.1f}, {:.1f})", local.right(), local.bottom());
+}
+
+Node& ScreenLayoutMgr::DrawLine(Vec2 start, Vec2 end, Color myColor, float wid) {
+    const auto build = [&](Node& node) {
+        auto& line = node.add<Line>();
+        line.picture = myScreenEdgeObject->get<Line>().picture;
+        line.points = {start, end};
+        line.gradient = myColor;
+        line.setWidth(wid);
+        line.layer = layers::kPlayFrame;
+        line.order = kDrawnLineOrder;
+    };
+    return world().spawnAt(build, start);
 }
 
 }  // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/script.h"
+#include "platform/color.h"
 
 namespace zorbel {
 
@@ -24,12 +25,26 @@ public:
     /// Their edge colliders are laid around the play area.
     Ref<Node> myScreenEdgeObject, myParticleCatcherObject;
 
+    // For looking into a layout that goes wrong on some device.
+
+    /// The display's true density in dots per inch, as a phone measures it; elsewhere the screen's.
+    float GetDPI() const;
+    /// Logs a rectangle's corners, in its own units.
+    void DisplayLocalCorners(const UiRect& rt) const;
+    /// Adds a line like the play frame's, just beneath it, in world units.
+    Node& DrawLine(Vec2 start, Vec2 end, Color myColor, float wid);
+
 private:
     void onStart() override;
 
     void logSafeArea(const LayoutBands& bands) const;
     void placeBands(const LayoutBands& bands);
-    void writeCorners();
+    /// Sizes a panel, and hangs its top edge `offsetFromPrevious` above its anchor. `sideMargins` is what it
+    /// leaves free of the canvas's width, in percent; a panel with "mask" in its name overhangs it instead.
+    void positionThisPanel(UiRect& thisPanel, float offsetFromPrevious, float sideMargins,
+                           float screenHeight);
+    /// In world units. The corners count clockwise from the bottom-left one, 0.
+    Vec2 DisplayWorldCorners(const UiRect& rt, std::size_t corner) const;
     void drawScreenEdges();
 };
 

@@ -34,14 +34,12 @@ void blackHole::setPulling(bool pulling) {
 }
 
 void blackHole::switchColliders() {
-    for (CircleCollider* circle : node().findAll<CircleCollider>())
-        circle->setEnabled(armed_ && (pulling_ || !circle->isTrigger));
+    endOfShowCollider->setEnabled(armed_);
+    blackHoleEffectorColl->setEnabled(armed_ && pulling_);
 }
 
 void blackHole::onStart() {
-    for (CircleCollider* circle : node().findAll<CircleCollider>()) {
-        if (circle->isTrigger) circle->radius = kPullReach * (std::abs(game().p1.x) + std::abs(game().p4.x));
-    }
+    blackHoleEffectorColl->radius = kPullReach * (std::abs(game().p1.x) + std::abs(game().p4.x));
     PSGravity->setActive(levelHasPull());
 }
 

@@ -4,10 +4,14 @@
 
 namespace zorbel {
 
+class CircleCollider;
+
 /// What the exploding planet leaves behind: it pulls the Zorbel, and ends the run when it touches the core.
-/// Its node carries a point effector, a trigger circle for the pull and a solid circle for the core.
+/// Its node carries a point effector and two circle colliders.
 class blackHole final : public Script {
 public:
+    /// The trigger within which it pulls, and the solid core.
+    Ref<CircleCollider> blackHoleEffectorColl, endOfShowCollider;
     /// Carries the edge handler.
     Ref<Node> screenEdges;
     /// The matter that streams in, shown only where the hole pulls.
@@ -47,15 +51,25 @@ private:
 };
 
 /// Turns a cloud layer of the black hole.
-class rotateCloudsBlackHole final : public Script {
-public:
+class CloudRotator : public Script {
+protected:
     /// Counter-clockwise.
-    explicit rotateCloudsBlackHole(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
+    explicit CloudRotator(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
 
 private:
     void onFrame() override { transform().localRotation += degreesPerSecond_ * frameTime(); }
 
     float degreesPerSecond_;
+};
+
+/// The inner layer, and the outer one, which turns against it.
+class rotateCloudsBlackHole1 final : public CloudRotator {
+public:
+    rotateCloudsBlackHole1() : CloudRotator(4) {}
+};
+class rotateCloudsBlackHole2 final : public CloudRotator {
+public:
+    rotateCloudsBlackHole2() : CloudRotator(-8) {}
 };
 
 }  // namespace zorbel

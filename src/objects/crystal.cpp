@@ -75,7 +75,7 @@ void Crystal::DrawLine(std::size_t index, const CrystalStyle& style) {
     const Vec2 start = index == 0 ? shape.root : shape.heart;
     const Vec2 end = std::array{shape.heart, shape.h[1], shape.h[3], shape.h[2]}[index];
 
-    Node& object = world().spawnAt(lineTemplate, start);
+    Node& object = world().spawnAt(crystalLineMaterial, start);
     object.name = style.lineName;
     object.setTag(style.lineTag);
     auto& line = object.get<Line>();

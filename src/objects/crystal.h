@@ -38,8 +38,8 @@ public:
     Template markerTemplate;
     /// An edge collider and the relay that bounces the Zorbel.
     Template segmentTemplate;
-    /// A line.
-    Template lineTemplate;
+    /// An inner line: its picture and its blend.
+    Template crystalLineMaterial;
     /// Called with the last marker once the outline is complete, for the scene to fill it.
     std::function<void(const CrystalShape&, Node& marker)> onDrawn;
 

@@ -17,6 +17,11 @@ CrystalShape gateShape(Vec2 gatePos, float playAreaWidth, float zorbelRadius) {
             .heart = at(1.3f, 0.5f)};
 }
 
+void gate::setGatePos(Vec3 position) {
+    GatePos = position;
+    iSetTheGatePos = true;
+}
+
 Color gate::getInitialGateColor() const {
     return node().get<Trail>().gradient.at(0);
 }
@@ -26,9 +31,9 @@ void gate::instantiateNewBreakPointGate() {
 }
 
 void gate::onFrame() {
-    if (!isDue() || !GatePos) return;
+    if (!isDue() || !iSetTheGatePos) return;
     const float width = std::abs(game().p3.x) + std::abs(game().p2.x);
-    startDrawing(gateShape(*GatePos, width, Zorbel->get<CircleCollider>().worldRadius()),
+    startDrawing(gateShape(getGatePos(), width, Zorbel->get<CircleCollider>().worldRadius()),
                  {.markerTag = tags::kGateMarker,
                   .segmentTag = tags::kGateSegment,
                   .lineName = "crystalGateLine",
@@ -43,8 +48,7 @@ void gate::onVertex(Vec2 vertex) {
 }
 
 bool gate::isSolid() const {
-    // The launch makes the segments solid; one that slow frames have held up until after it must not miss
-    // out.
+    // The launch makes the segments solid, but slow frames can hold one up until after it.
     return level().canPlayInterruptPS;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "objects/crystal.h"
 
 namespace zorbel {
@@ -18,21 +16,24 @@ public:
     Template breakPointTemplate;
 
     /// Tells it where the opening is. It draws itself there once the intro texts are through.
-    void setGatePos(Vec3 position) { GatePos = position; }
+    void setGatePos(Vec3 position);
+    Vec3 getGatePos() const { return GatePos; }
+    /// The colour of its outline, which the inner lines take too.
     Color getInitialGateColor() const;
     /// The width to which the inner lines thin as the gate loses its life, in world units.
-    float getFinalInnerLineWidth() const { return kCrystalLineWidth; }
+    float getFinalInnerLineWidth() const { return crystalLineWidth; }
     /// Puts a fresh break point on each vertex, for the next hit.
     void instantiateNewBreakPointGate();
 
 private:
-    static constexpr float kCrystalLineWidth = 0.04f;
+    static constexpr float crystalLineWidth = 0.04f;
 
     void onFrame() override;
     void onVertex(Vec2 vertex) override;
     bool isSolid() const override;
 
-    std::optional<Vec2> GatePos;
+    Vec3 GatePos;
+    bool iSetTheGatePos = false;
 };
 
 }  // namespace zorbel

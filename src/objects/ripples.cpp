@@ -12,7 +12,8 @@
 namespace zorbel {
 namespace {
 
-constexpr Color kEmittingFrame = Color::hex("#00B6C0");
+constexpr Color targetColorEmitting = Color::hex("#00B6C0");
+constexpr Color targetColorNotEmitting = kWhite;
 /// The frame stays teal for at least this many lifetimes of a ripple.
 constexpr float kTealLifetimes = 1.5f;
 constexpr int kTutorialShowings = 5;
@@ -45,16 +46,17 @@ void rippleManager::startRipples() {
     if (!iColoredTheFrame && level().bordersVisible) {
         iColoredTheFrame = true;
         frameColoredAtTime = now();
-        frameLine->gradient = kEmittingFrame;
+        frameLine->gradient = targetColorEmitting;
     }
 }
 
 void rippleManager::stopRipples() {
     for (const Ref<ParticleSystem>& ripples : ripplePS) ripples->stop();
 
-    if (iColoredTheFrame && now() - frameColoredAtTime > kTealLifetimes * ripplePS[0]->lifetime.min) {
+    const float keepFrameColored = kTealLifetimes * ripplePS[0]->lifetime.min;
+    if (iColoredTheFrame && now() - frameColoredAtTime > keepFrameColored) {
         iColoredTheFrame = false;
-        frameLine->gradient = kWhite;
+        frameLine->gradient = targetColorNotEmitting;
     }
 }
 

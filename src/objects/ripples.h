@@ -26,7 +26,7 @@ private:
     /// The frame is teal, since that game time.
     bool iColoredTheFrame = false;
     float frameColoredAtTime = 0;
-    /// How often.
+    /// How often the tutorial has been shown.
     int iShowedBlueRippleTutorial = 0;
 };
 

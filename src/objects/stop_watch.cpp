@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "audio/sound_manager.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "flow/progress_bar.h"
@@ -29,7 +30,7 @@ float stopWatch::levelStartTime() {
 }
 
 void stopWatch::onStart() {
-    myProgressBar->node().get<progressBar>().progressUpdater(0, progress::kSecond);
+    myProgressSlider->get<progressBar>().progressUpdater(0, progress::kSecond);
     timeToCountDownFrom = levelStartTime();
     showTheTimeInTheTextbox();
     debugLog("The stopwatch counts down from {}", timeToCountDownFrom);
@@ -53,7 +54,9 @@ void stopWatch::setCounting(bool counting) {
 }
 
 void stopWatch::spinTheDial(bool spin) {
-    if (!levelLimitsDrawing()) bigStopWatchDial->get<stopwatchDialRotate>().spinIt = spin;
+    if (levelLimitsDrawing()) return;
+    auto& dial = bigStopWatchDial->get<stopwatchDialRotate>();
+    spin ? dial.makeSpinItTrue() : dial.makeSpinItFalse();
 }
 
 void stopWatch::showTheTimeInTheTextbox() {
@@ -75,15 +78,14 @@ void stopWatch::onFrame() {
     } else if (secondsShown <= std::ssize(iPlayedTic) && !std::exchange(iPlayedTic[secondsShown - 1], true)) {
         soundManager::sound->clocBeepPlay();
     }
-    myProgressBar->node().get<progressBar>().progressUpdater(timeElapsedSinceStartOfCountdown,
-                                                             progress::kSecond);
+    myProgressSlider->get<progressBar>().progressUpdater(timeElapsedSinceStartOfCountdown, progress::kSecond);
 }
 
 Routine stopWatch::outOfTime(float delay) {
     co_await seconds(delay);
     soundManager::sound->mirrorCreationSFXStop();
     game().speed = 0;
-    haltZorbel(*theZorbel);
+    haltZorbel(zorbelPSystem->node());
 
     LvlVarHolder& lvl = level();
     if (lvl.keepPlayingThisLvlBtnPressed) {

@@ -6,6 +6,7 @@
 
 namespace zorbel {
 
+class ParticleSystem;
 class Slider;
 class Text;
 
@@ -15,9 +16,11 @@ public:
     Ref<Text> bottomPanelText;
     Ref<Node> bigStopWatchDial;
     Ref<Node> retryPanel, completePanel;
-    /// Its node carries the progress bar.
+    /// Carries the progress bar.
+    Ref<Node> myProgressSlider;
     Ref<Slider> myProgressBar;
-    Ref<Node> theZorbel;
+    /// Its node is the Zorbel.
+    Ref<ParticleSystem> zorbelPSystem;
 
     /// The seconds from which this level counts down.
     static float levelStartTime();
@@ -52,13 +55,15 @@ private:
 /// The stopwatch's big dial, which ticks clockwise once a second.
 class stopwatchDialRotate final : public Script {
 public:
-    bool spinIt = false;
-
+    /// These start and stop the ticking.
+    void makeSpinItTrue() { spinIt = true; }
     void makeSpinItFalse() { spinIt = false; }
 
 private:
     void onFrame() override;
 
+    bool spinIt = false;
+    /// The game time of the last tick.
     float previousRotationTime = 0;
 };
 

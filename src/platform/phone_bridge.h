@@ -24,7 +24,10 @@ public:
     /// Each reads a static field of a class.
     virtual Handle staticObject(Handle owner, std::string_view field) = 0;
     virtual std::string staticString(Handle owner, std::string_view field) = 0;
-    virtual void call(Handle object, std::string_view method, const std::vector<Argument>& arguments) = 0;
+    /// Reads a field of an object.
+    virtual float floatField(Handle object, std::string_view field) = 0;
+    /// Gives the object that the method returns, if any.
+    virtual Handle call(Handle object, std::string_view method, const std::vector<Argument>& arguments) = 0;
 };
 
 }  // namespace zorbel

@@ -19,11 +19,6 @@ constexpr float kSecondsBeforeDimming = 2;
 /// How quickly a swallowed Zorbel sinks to the black hole's centre, per second.
 constexpr float kSinkRate = 4;
 
-template <class Dimmer>
-void dim(Node& fader) {
-    fader.get<Dimmer>().BeginFade(1, 0.02f, 80);
-}
-
 }  // namespace
 
 void PlayAreaEdge::onStart() {
@@ -64,7 +59,7 @@ bool PlayAreaEdge::timeToDim() {
 }
 
 void screenEdges::onFrame() {
-    if (timeToDim()) dim<endOfLevelFading>(*myFader);
+    if (timeToDim()) myFader->get<Dimmer>().dim();
     if (wantsPauseToggled() && !level().thereIsAPanelOnTheScreen()) {
         debugLog("The Escape key was pressed");
         togglePause();
@@ -125,7 +120,7 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
 }
 
 void screenEdges2IntroLvl::onFrame() {
-    if (timeToDim()) dim<endOfLevelFading2IntroLvl>(*myFader);
+    if (timeToDim()) myFader->get<Dimmer>().dim();
     if (iAlreadyStartedFadingOutThisScene && game().finishedFadingLevel) {
         if (world().sceneName() == scenes::kSecondIntro) {
             myDiamondManager->get<addingLevelDiamonds2IntroLvl>().convertBouncesToDiamonds();

@@ -48,9 +48,7 @@ Readout addSpeedReadout(Node& band) {
 }
 
 Readout addDiamondsReadout(Node& band) {
-    const Readout readout = addReadout(band, "diamonds", theme::kDiamond, kWhite, kDiamondsX);
-    readout.number.node().add<diamondsTB>();
-    return readout;
+    return addReadout(band, "diamonds", theme::kDiamond, kWhite, kDiamondsX);
 }
 
 Button& addPauseButton(Node& band) {

@@ -115,7 +115,8 @@ TEST_F(FirstIntro, TheBareDialogueCompletesItWithTheLevelsFader) {
     play->world().loadScene("bare");
     play->step(2);
 
-    hear(14);
+    zorbel().get<IntroDialogue>().OnTouchDown();
+    hear(13);
     EXPECT_EQ(textOf("speech"), kLastMessage);
     EXPECT_GT(zorbelScale(), 0.3f);
     EXPECT_TRUE(reaches(scenes::kSecondIntro));

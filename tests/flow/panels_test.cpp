@@ -1,4 +1,8 @@
+#include "audio/sound_manager.h"
+#include "engine/ui/text.h"
+#include "flow/complete_panel.h"
 #include "flow/progress_bar.h"
+#include "flow/retry_panel.h"
 #include "host/local/local_services.h"
 #include "support/flow_test.h"
 #include "support/service_calls.h"
@@ -6,7 +10,27 @@
 namespace zorbel {
 namespace {
 
-using Panels = FlowTest;
+class Panels : public FlowTest {
+protected:
+    /// Ends with the second completion of a level that was kept playing for one bounce.
+    void closeTheVideoEarlyAndCompleteAgain() {
+        startInLevel(kFirstLevel);
+        waitForVideo();
+        launch();
+        fillBar();
+        play->wait(1);
+        press("videoDiamond");
+        play->wait(1);
+        press("closeAdBtn");
+        play->wait(2);
+        press("keepPlayingThisLvlBtn");
+        put({});
+        waitForVideo();
+        game().thisLevelReflections = 1;
+        put({}, {0, 3});
+        ASSERT_TRUE(playUntilPanel());
+    }
+};
 
 TEST_F(Panels, TheNextLevelButtonLeadsWhereTheSkinAndTheModeAllow) {
     const struct {
@@ -53,6 +77,35 @@ TEST_F(Panels, LeavingAtOnceStillPaysAndWaitsForTheDark) {
     }
 }
 
+TEST_F(Panels, TheLevelsMusicGoesWithTheFadeToBlackAndNotWithTheDim) {
+    startInLevel(kFirstLevel);
+    soundManager::sound->switchToFadingOutMainMenuMusic();  // as the menu does when it starts a level
+    play->wait(5);
+    launch();
+    put({});
+    const auto music = [] { return soundManager::sound->myMusicAction; };
+    ASSERT_TRUE(play->waitUntil([&] { return music() == musicAction::playingLevelMusic; }));
+    fillBar();
+    play->wait(2);
+    EXPECT_EQ(music(), musicAction::playingLevelMusic);
+    press("nextLvlBtn");
+    play->step();
+    EXPECT_EQ(music(), musicAction::fadingOutLevelMusic);
+}
+
+TEST_F(Panels, AnAchievementIsReportedAtTheFirstCompletionOnly) {
+    launchLevel(kFirstLevel);
+    level().grantAchievementID = "first";
+    put({});
+    play->wait(3);  // for the sign-in
+    fillBar();
+    play->wait(3);
+    press("keepPlayingThisLvlBtn");
+    put({}, {0, 3});
+    ASSERT_TRUE(playUntilPanel());
+    EXPECT_EQ(ServiceCalls{*play}.count("reportAchievement"), 1u);
+}
+
 TEST_F(Panels, OnlyLeavingACompletedLevelGivesAnInterstitialItsChance) {
     const struct {
         bool completed;
@@ -94,6 +147,66 @@ TEST_F(Panels, ALevelWonAsItsRunFailsOrIsLeftShowsTheCompletePanelAlone) {
         EXPECT_TRUE(shows("Level completed")) << paused;
         EXPECT_TRUE(level().thereIsAPanelOnTheScreen()) << paused;
     }
+}
+
+TEST_F(Panels, NeitherTheSkipOfferNorALateFailureDisturbsTheCompletePanel) {
+    const auto expectAlone = [&] {
+        EXPECT_TRUE(shows("Level completed"));
+        EXPECT_FALSE(play->item("retryBtn"));
+        EXPECT_TRUE(level().thereIsAPanelOnTheScreen());
+    };
+    launchLevel(kFirstLevel);
+    level().levelCanBeSkipped = true;
+    countFourFailures();
+    lose();
+    ASSERT_TRUE(play->item("skipLvlvBtn"));
+    fillBar();
+    expectAlone();
+    play->wait(5);
+    EXPECT_EQ(textOf("missionText"), level().endOfLevelZorbelStory) << "the skip offer shares that box";
+
+    nodeNamed("retryPanel").setActive(true);
+    expectAlone();
+}
+
+TEST_F(Panels, AVideoClosedEarlyDoesNotWithdrawTheNextOffer) {
+    closeTheVideoEarlyAndCompleteAgain();
+    play->wait(1);
+    EXPECT_TRUE(play->item("videoDiamond"));
+}
+
+TEST_F(Panels, AVideosRewardAndTheBonusArePaidHoweverCloseTheyCome) {
+    // The bonus is due half a second after the completion.
+    for (int frames = 24; frames <= 28; ++frames) {
+        closeTheVideoEarlyAndCompleteAgain();
+        const int before = game().diamonds;
+        play->step(frames);
+        press("videoDiamond");
+        play->wait(5.3f);
+        play->tapItem("closeAdBtn");
+        play->wait(1);
+        EXPECT_EQ(game().diamonds - before, 30 + 1 + 1) << frames;
+    }
+}
+
+TEST_F(Panels, TheIntroductionsPanelsKeepThePanelFlagWhenALevelBorrowsThem) {
+    startInLevel(kFirstLevel);
+    auto& complete = play->world()
+                         .spawn([](Node& node) { node.add<completePanel2IntroLvl>(); })
+                         .get<completePanel2IntroLvl>();
+    complete.OldOnEnable();
+    EXPECT_TRUE(level().thereIsAPanelOnTheScreen());
+    complete.OldOnDisable();
+    EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
+
+    Node& retry = play->world().spawn([&](Node& node) {
+        auto& panel = node.add<RetryPanelOnEnable2IntroLvl>();
+        panel.RetryButtons::operator=(nodeNamed("retryPanel").get<RetryPanelOnEnable>());
+        panel.nrBounces = nodeNamed("reflections").get<Text>();
+    });
+    EXPECT_TRUE(level().thereIsAPanelOnTheScreen());
+    retry.setActive(false);
+    EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
 }
 
 TEST_F(Panels, ABarThatFillsAsThePauseBeginsWaitsForTheResume) {

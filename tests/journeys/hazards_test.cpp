@@ -32,6 +32,36 @@ TEST_F(BlackHole, ReplacesThePlanetAndSwallowsTheZorbel) {
     EXPECT_TRUE(failsWith("Fell down the black hole!"));
 }
 
+TEST_F(BlackHole, APauseHoldsTheShakeStill) {
+    launchNumber(25);
+    put({});
+    const Vec3& camera = Camera::main(play->world()).transform().localPosition;
+    const Vec3 atRest = camera;
+    ASSERT_TRUE(play->waitUntil([&] { return camera != atRest; }, 1));
+    play->back();
+    play->step(2);
+    const Vec3 paused = camera;
+    play->wait(1);
+    EXPECT_EQ(camera, paused);
+
+    ASSERT_TRUE(play->tapItem("keep_playing_btn"));
+    play->wait(0.3f);
+    EXPECT_EQ(camera, atRest);
+}
+
+TEST_F(BlackHole, LetsGoOfALevelThatIsKeptPlaying) {
+    launchNumber(64);
+    level().keepPlayingThisLvlAvailable = true;
+    put({0, 3});
+    play->wait(2);
+    ASSERT_NE(the<PointEffector>().forceAt({0, -1}), Vec2{});
+    level().totalProgress = 1;  // seconds, which it has lasted by now
+    play->wait(3);
+    ASSERT_TRUE(play->tapItem("keepPlayingThisLvlBtn"));
+    ASSERT_FALSE(level().thereIsAPanelOnTheScreen());
+    EXPECT_EQ(the<PointEffector>().forceAt({0, -1}), Vec2{});
+}
+
 TEST_F(BlackHole, BendsThePathByTheLevelsPullRoundedUpToAHalf) {
     struct Case {
         int level;
@@ -109,6 +139,23 @@ TEST_F(Ripples, TurnTheFrameTealUntilALaterRippleEnds) {
     stirUp();
     play->wait(0.3f);
     EXPECT_EQ(frameColor(), kWhite);
+}
+
+TEST_F(Ripples, BringTheirWarningFiveTimesAndRestInTheUndosCountdown) {
+    launchNumber(15);
+    const rippleManager& ripples = the<rippleManager>();
+    put({});
+    for (int showing = 1; showing <= 6; ++showing) {
+        play->wait(5);
+        level().latestBounceForRipple = play->world().time.now();
+        play->step();
+        EXPECT_EQ(ripples.blueRippleTutorial->active(), showing <= 5) << showing;
+    }
+    ASSERT_TRUE(ripples.ripplePS[0]->isPlaying());
+    game().pauseAfterRedoLast5 = true;
+    level().latestBounceForRipple = play->world().time.now();
+    play->step();
+    EXPECT_FALSE(ripples.ripplePS[0]->isPlaying());
 }
 
 TEST_F(Ripples, CountAMeltedMirrorAsConsumed) {

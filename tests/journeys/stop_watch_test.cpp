@@ -25,7 +25,8 @@ TEST_F(StopWatch, BeepsOutTheLastSecondsAndEndsTheRunWhenItReadsZero) {
     EXPECT_EQ(textOf("timeText"), "\n00:00");
     EXPECT_NEAR(the<stopWatch>().gimmeCurenttimeElapsedSinceStartOfCountdown(), 11.1f, 0.05f);
     EXPECT_EQ(zorbelVelocity(), Vec2{});
-    EXPECT_FALSE(the<stopwatchDialRotate>().spinIt);
+    play->wait(2);
+    EXPECT_FLOAT_EQ(the<stopwatchDialRotate>().transform().localRotation, -72);
     EXPECT_FLOAT_EQ(the<LvlObjectManager>().bottomPanelSymbol->get<Image>().color.a, 0.6f);
 }
 
@@ -35,6 +36,21 @@ TEST_F(StopWatch, ALevelOfSecondsIsWonByLastingThem) {
     EXPECT_TRUE(wins());
     EXPECT_FALSE(level().playerRanOutOfTime);
     EXPECT_NEAR(the<stopWatch>().gimmeCurenttimeElapsedSinceStartOfCountdown(), 45, 0.1f);
+}
+
+TEST_F(StopWatch, RunningOutInAKeptLevelCompletesItAgain) {
+    launchNumber(61);
+    level().keepPlayingThisLvlAvailable = true;
+    the<Slider>().setValue(1);
+    play->wait(3);
+    ASSERT_TRUE(play->tapItem("keepPlayingThisLvlBtn"));
+    put({});
+    play->wait(10);
+    EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
+    play->wait(2);
+    EXPECT_TRUE(shows("Level completed"));
+    EXPECT_TRUE(level().finishedLvlAfterContinuingIt);
+    EXPECT_FALSE(level().playerRanOutOfTime);
 }
 
 TEST_F(StopWatch, TheSymbolShowsWhatTheLevelCounts) {

@@ -91,6 +91,23 @@ TEST_F(Backdrops, TheNebulaStepsThroughThePaletteOfItsCode) {
     EXPECT_EQ(logged("Can't figure out what background"), 1);
 }
 
+TEST_F(Backdrops, ColourStepsThatFallIntoAFadeLeaveTheNebulaAsBrightAsBefore) {
+    show<nebulaBackground>();
+    level().background = 8;
+    play->step();
+    const float full = nebulaTint().a;
+    ASSERT_TRUE(play->waitUntil([&] { return nebulaTint().a <= 0; }, 40));
+    ASSERT_TRUE(play->waitUntil([&] { return nebulaTint().a >= 0.6f * full; }));
+
+    // Colour steps count frames, and the fade waits.
+    world().time.scale = 0;
+    ASSERT_TRUE(
+        play->waitUntil([&] { return clouds().back()->get<Sprite>().color.withAlpha(1) == kPurple; }, 60));
+    world().time.scale = 1;
+    play->wait(12);
+    EXPECT_EQ(nebulaTint(), kPurple.withAlpha(full));
+}
+
 TEST_F(Backdrops, AtHalfTheFrameRateHalfAsManyCloudsMakeAColourStep) {
     game().showDebugLog = true;
     show<nebulaBackground>();

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/local/local_services.h"
-#include "platform/phone_bridge.h"
+#include "support/fake_phone.h"
 #include "support/game_test.h"
 
 namespace zorbel {
@@ -11,43 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Writes down each call as a line of code.
-class FakePhone final : public PhoneBridge {
-public:
-    std::vector<std::string> calls;
-    bool broken = false;
-
-    Handle findClass(std::string_view name) override { return handle(std::string{name}); }
-    Handle construct(std::string_view name) override {
-        calls.push_back(fmt::format("intent = new {}", name));
-        return handle("intent");
-    }
-    Handle playerClass() override { return handle("Player"); }
-    Handle staticObject(Handle owner, std::string_view field) override {
-        return handle(staticString(owner, field));
-    }
-    std::string staticString(Handle owner, std::string_view field) override {
-        return fmt::format("{}.{}", nameOf(owner), field);
-    }
-    void call(Handle object, std::string_view method, const std::vector<Argument>& arguments) override {
-        std::string line = staticString(object, method);
-        for (const Argument& argument : arguments)
-            line += " " + std::visit([this](const auto& value) { return nameOf(value); }, argument);
-        calls.push_back(line);
-    }
-
-private:
-    Handle handle(std::string name) {
-        if (broken) throw std::runtime_error("the bridge is down");
-        names_.push_back(std::move(name));
-        return static_cast<Handle>(names_.size());
-    }
-    std::string nameOf(Handle object) const { return names_.at(static_cast<std::size_t>(object) - 1); }
-    std::string nameOf(const std::string& text) const { return text; }
-
-    std::vector<std::string> names_;
-};
 
 class LinkButtons : public GameTest {
 protected:
@@ -105,11 +68,10 @@ TEST_F(LinkButtons, OnAPhoneOneSendIntentServesEveryShare) {
 
     phone.broken = false;
     const std::vector<std::string> first = share();
-    EXPECT_THAT(first,
-                ElementsAre("intent = new android.content.Intent",
-                            "intent.setAction android.content.Intent.ACTION_SEND",
-                            "intent.putExtra android.content.Intent.EXTRA_TEXT " + recommendation,
-                            "intent.setType text/plain", "Player.currentActivity.startActivity intent"));
+    EXPECT_THAT(first, ElementsAre("made = new android.content.Intent",
+                                   "made.setAction android.content.Intent.ACTION_SEND",
+                                   "made.putExtra android.content.Intent.EXTRA_TEXT " + recommendation,
+                                   "made.setType text/plain", "Player.currentActivity.startActivity made"));
     EXPECT_THAT(share(), testing::ElementsAreArray(first.begin() + 1, first.end()));
 }
 

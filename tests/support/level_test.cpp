@@ -19,6 +19,11 @@ Vec2 LevelTest::zorbelVelocity() {
     return zorbel().get<Body>().velocity;
 }
 
+void LevelTest::put(Vec2 position, Vec2 velocity) {
+    zorbel().transform().setPosition(position);
+    zorbel().get<Body>().velocity = velocity;
+}
+
 std::vector<Vec2> LevelTest::mirror() {
     std::vector<Vec2> vertices;
     for (const Node* marker : play->world().findAll(tags::kMarker))

@@ -18,6 +18,8 @@ protected:
     Node& zorbel() { return *play->world().find(tags::kZorbel); }
     Vec2 zorbelPosition() { return zorbel().transform().position(); }
     Vec2 zorbelVelocity();
+    /// Puts the Zorbel somewhere by hand, with a velocity.
+    void put(Vec2 position, Vec2 velocity = {});
     /// The vertices of the mirror on the screen.
     std::vector<Vec2> mirror();
     /// The text of the topmost item of that name; "" if none shows.

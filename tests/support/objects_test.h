@@ -6,17 +6,11 @@
 
 namespace zorbel {
 
-/// A test of a level's objects, which may also move the Zorbel by hand to where it is needed.
+/// A test of a level's objects.
 class ObjectsTest : public LevelTest {
 protected:
     /// Launches a level of the first mode.
     void launchNumber(int number) { launchLevel(levelKey(1, number)); }
-
-    /// Puts the Zorbel somewhere, with a velocity.
-    void put(Vec2 position, Vec2 velocity = {}) {
-        zorbel().transform().setPosition(position);
-        zorbel().get<Body>().velocity = velocity;
-    }
 
     /// The scene's first component of a kind, shown or not.
     template <class T>

@@ -6,6 +6,8 @@ namespace zorbel {
 class GameTime {
 public:
     static constexpr float kFixedStep = 1.0f / 60;
+    /// The frame in which most rates are given.
+    static constexpr float kReferenceFrame = 0.016f;
     /// A longer frame counts as this long, so a hitch cannot throw the game far ahead.
     static constexpr float kLongestFrame = 0.1f;
 

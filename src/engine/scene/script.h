@@ -43,7 +43,7 @@ protected:
     /// The game seconds this frame covers; 0 while the game is paused.
     float frameTime() const { return world().time.frameSeconds(); }
     /// The frame time in frames of 16 ms, the unit in which most rates are given.
-    float referenceFrames() const { return frameTime() / 0.016f; }
+    float referenceFrames() const { return frameTime() / GameTime::kReferenceFrame; }
     /// Game seconds since the run began.
     float now() const { return world().time.now(); }
     const InputState& input() const { return world().input; }

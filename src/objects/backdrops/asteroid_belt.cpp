@@ -9,11 +9,19 @@ namespace {
 constexpr int everyNFrameEllipse1 = 25;
 constexpr int everyNFrameEllipse2 = 60;
 
+/// Of an angle in degrees.
+float MCos(float value) {
+    return directionOf(value).x;
+}
+float MSin(float value) {
+    return directionOf(value).y;
+}
+
 }  // namespace
 
 Vec2 StarFieldGenerator::onEllipse(Vec2 halfAxes, float degrees) {
-    const Vec2 upright = halfAxes * directionOf(degrees), lean = directionOf(tilt);
-    return {-upright.x * lean.x + upright.y * lean.y, upright.x * lean.y + upright.y * lean.x};
+    const float across = halfAxes.x * MCos(degrees), along = halfAxes.y * MSin(degrees);
+    return {-across * MCos(tilt) + along * MSin(tilt), across * MSin(tilt) + along * MCos(tilt)};
 }
 
 void StarFieldGenerator::onCreate() {

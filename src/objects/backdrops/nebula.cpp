@@ -103,23 +103,21 @@ void nebulaBackground::countTowardsNextColor() {
 }
 
 void nebulaBackground::fadeInOutAndChangeColorOfNebulaPicture() {
-    startRoutine(crossFade());
+    // A second fade would take the half-faded picture for the full one, and leave it dimmer for good.
+    if (std::exchange(phase_, Phase::FadingOut) == Phase::Steady) startRoutine(crossFade());
 }
 
 Routine nebulaBackground::crossFade() {
     Color& tint = nebulaPicture->get<Sprite>().color;
     const float full = tint.a;
-    float alpha = full;
-    while (alpha > 0) {
-        alpha -= kFadeStep;
-        tint.a = alpha;
+    while (phase_ == Phase::FadingOut || tint.a < full) {
+        if (tint.a <= 0) phase_ = Phase::FadingIn;
+        tint = phase_ == Phase::FadingOut
+                   ? tint.withAlpha(tint.a - kFadeStep)
+                   : possibleColors[currentColor].withAlpha(std::min(tint.a + kFadeStep, full));
         co_await seconds(kFadeWait);
     }
-    while (alpha < full) {
-        alpha += kFadeStep;
-        tint = possibleColors[currentColor].withAlpha(alpha);
-        co_await seconds(kFadeWait);
-    }
+    phase_ = Phase::Steady;
 }
 
 void starsBehindNebula::onStart() {

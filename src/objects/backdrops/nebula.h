@@ -16,10 +16,12 @@ public:
     /// Carries the sprite that takes the palette's colours.
     Ref<Node> nebulaPicture;
 
-    /// Fades the picture out, and in again in the current colour.
+    /// Fades the picture out, and in again in the current colour. A fade that is running turns round.
     void fadeInOutAndChangeColorOfNebulaPicture();
 
 private:
+    enum class Phase { Steady, FadingOut, FadingIn };
+
     void onStart() override;
     void onFrame() override;
 
@@ -39,6 +41,7 @@ private:
     int colorChangeCounting = 0;
     std::vector<Color> possibleColors;
     std::size_t currentColor = 0;
+    Phase phase_ = Phase::Steady;
 };
 
 /// Scrolls the stars of its node's scatter, slowly and from a random place.

@@ -10,6 +10,7 @@
 #include "flow/navigation.h"
 #include "flow/pause_panel.h"
 #include "flow/retry_panel.h"
+#include "flow/rewards.h"
 #include "flow/scene_fader.h"
 #include "play/intro_launcher.h"
 #include "play/screen_edges.h"
@@ -103,6 +104,7 @@ void buildLessons(SecondIntro& scene) {
 
 /// The readouts above the frame, which appear at the launch.
 void buildScore(SecondIntro& scene) {
+    scene.diamonds.node().add<diamondsTB2IntroLvl>();
     rectOf(scene.scoreBand).place(anchorAtHeight(kScoreHeight), {}, {theme::kCanvasWidth, 56});
     scene.scorePanel.add<Animator>()
         .addState("Show", 0.4f)

@@ -127,7 +127,7 @@ CrystalFacets& addFacets(Node& marker, const CrystalShape& shape, const Palette&
 void dress(Crystal& crystal, const Palette& palette) {
     crystal.markerTemplate = [palette](Node& node) { buildMarker(node, palette.outline); };
     crystal.segmentTemplate = buildSegment;
-    crystal.lineTemplate = buildInnerLine;
+    crystal.crystalLineMaterial = buildInnerLine;
 
     auto& outline = crystal.node().add<Trail>();
     outline.picture = theme::kPointOfLight;

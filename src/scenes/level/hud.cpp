@@ -78,6 +78,7 @@ void buildReadouts(LevelScene& scene, Node& band) {
     scene.speedText = speed.number;
     scene.speedSymbol = speed.icon.node();
     scene.diamondsText = addDiamondsReadout(readouts).number;
+    scene.diamondsText->node().add<diamondsTB>();
     scene.diamondsText->node().setTag(tags::kDiamondScore);
 
     readouts.add<Animator>().addState("Show", 0.4f).track(opacityOf(readouts), {{0, 0}, {0.4f, 1}});

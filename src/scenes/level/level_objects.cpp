@@ -1,5 +1,6 @@
 #include "scenes/level/level_objects.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/line.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -52,7 +53,8 @@ void wireStopWatch(LevelScene& scene) {
     watch.retryPanel = scene.retryPanel;
     watch.completePanel = scene.completePanel;
     watch.myProgressBar = scene.progressSlider;
-    watch.theZorbel = scene.zorbel;
+    watch.myProgressSlider = scene.progressSlider->node();
+    watch.zorbelPSystem = scene.zorbel.get<ParticleSystem>();
 }
 
 }  // namespace

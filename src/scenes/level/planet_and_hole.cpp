@@ -148,8 +148,8 @@ Node& addInfall(Node& hole) {
 void addHoleLook(Node& hole) {
     Node& look = hole.addChild("look");
     addLayer(look, theme::kGlow, 4.6f, Color::hex("#5A2CC844"));
-    addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.75f)).add<rotateCloudsBlackHole>(4.0f);
-    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite.withAlpha(0.5f)).add<rotateCloudsBlackHole>(-8.0f);
+    addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.75f)).add<rotateCloudsBlackHole1>();
+    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite.withAlpha(0.5f)).add<rotateCloudsBlackHole2>();
 
     auto& embers = addParticles(look, "embers", theme::kPointOfLight);
     embers.rate = 28;
@@ -176,13 +176,16 @@ void addHoleLook(Node& hole) {
 void buildBlackHole(LevelScene& scene) {
     Node& hole = scene.blackHole;
     hole.transform().setPosition(tuning::kBlackHolePosition);
-    hole.add<CircleCollider>(tuning::kBlackHoleCoreRadius);
-    hole.add<CircleCollider>(1.0f).isTrigger = true;  // the hole fits it to the play area
+    auto& core = hole.add<CircleCollider>(tuning::kBlackHoleCoreRadius);
+    auto& reach = hole.add<CircleCollider>(1.0f);  // the hole fits it to the play area
+    reach.isTrigger = true;
     auto& effector = hole.add<PointEffector>();
     effector.gain = tuning::kBlackHoleGain;
     effector.falloff = tuning::kBlackHoleFalloff;
 
     auto& script = hole.add<blackHole>();
+    script.endOfShowCollider = core;
+    script.blackHoleEffectorColl = reach;
     script.screenEdges = scene.screenEdges;
     script.PSGravity = addInfall(hole);
     addHoleLook(hole);

@@ -216,9 +216,10 @@ void buildSecondIntroScene(World& world) {
     buildPen(scene);
     screenEdges2IntroLvl& edges = buildEdges(scene);
 
-    // A card hangs from near the top of its panel, and these have no story to leave room for.
+    // A card hangs from near the top of its panel, so on a taller screen the panels start lower.
+    const float drop = std::max(rectOf(scene.canvas).height() - 880, 0.0f) / 3;
     for (const Node* panel : {&scene.retryPanel, &scene.completePanel, &scene.pausePanel})
-        rectOf(*panel).fill({.top = 200});
+        rectOf(*panel).fill({.top = drop});
     scene.fader.add<Fading2IntroLvl>();
     auto& exit = scene.fader.add<quit_btn2IntroLvl>();
     exit.fader = scene.fader;

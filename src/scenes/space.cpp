@@ -24,9 +24,9 @@ Camera& addCamera(World& world) {
 
 void addDeepSpace(World& world) {
     Node& sky = world.addNode("deepSpace");
-    sky.add<Sprite>("deep_space", kSkySize).layer = layers::kBackdrop - 1;
+    sky.add<Sprite>("deep_space", kSkySize).layer = kDeepSpaceLayer;
     addStars(sky, {.seed = 7, .count = 520, .largest = 0.075f, .brightness = 0.8f}).layer =
-        layers::kBackdrop - 1;
+        kDeepSpaceLayer + 1;
 }
 
 Scatter& addStars(Node& node, const StarSpread& spread) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
+#include "state/names.h"
 
 namespace zorbel {
 
@@ -13,6 +14,9 @@ class World;
 
 /// The area around the origin, in world units, that a camera can see on any screen while it shakes.
 inline constexpr Vec2 kSkySize{9.4f, 12.2f};
+
+/// The layer of the sky itself. Its stars lie on the next, just behind the backdrops.
+inline constexpr int kDeepSpaceLayer = layers::kBackdrop - 2;
 
 /// Adds the scene's camera, looking at the origin.
 Camera& addCamera(World& world);

@@ -1,6 +1,6 @@
-// zorbel-paint NAME FILE: paints one of the game's textures into a PNG file.
+// zorbel-paint NAME FILE: paints one of the game's textures into a BMP file, which loads without decoding.
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,7 +56,7 @@ bool save(const Texture& texture, const char* file) {
     std::vector<Uint8> bytes = pixelsOf(texture);
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), texture.width, texture.height, 32,
                                                             texture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = image && IMG_SavePNG(image, file) == 0;
+    const bool saved = image && SDL_SaveBMP(image, file) == 0;
     SDL_FreeSurface(image);
     return saved;
 }

@@ -70,9 +70,11 @@ vec4 nebulaVeil(vec2 p) {
     const float fringe = bell(std::abs(nebula.across) - 0.85f, 0.55f) * std::sqrt(nebula.gas);
     const vec3 fringeHue =
         glm::mix(vec3{0.16f, 0.1f, 0.5f}, vec3{0, 0.3f, 0.42f}, ramp(-0.5f, 0.5f, nebula.across));
-    return light((fringeHue * fringe + vec3{0.08f, 0.13f, 0.12f} * nebula.gas +
-                  vec3{0.28f, 0.49f, 0.36f} * (nebula.threads + 0.4f * nebula.heart)) *
-                 nebula.clear);
+    const vec4 veil = light((fringeHue * fringe + vec3{0.08f, 0.13f, 0.12f} * nebula.gas +
+                             vec3{0.28f, 0.49f, 0.36f} * (nebula.threads + 0.4f * nebula.heart)) *
+                            nebula.clear);
+    // The nebula is a little smaller than deep space, and on a phone lies a little to the left of it.
+    return deepSpace(p * 0.916f - vec2{0.17f, 0}) + vec4{0.44f * veil.a * vec3{veil}, 0};
 }
 
 vec4 nebulaCloud(vec2 p) {

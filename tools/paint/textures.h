@@ -20,7 +20,8 @@ vec4 smoke(vec2 p);
 vec4 deepSpace(vec2 p);
 /// A galaxy seen from within, rising to the left.
 vec4 starRiver(vec2 p);
-/// The nebula's two layers: the gas, which takes the palette's tint, and the veil that keeps its own colours.
+/// The nebula's two layers: the gas, which takes the palette's tint, and the veil that keeps its own colours
+/// and is opaque, with deep space behind it.
 vec4 nebulaGas(vec2 p);
 vec4 nebulaVeil(vec2 p);
 /// A wisp that drifts out of the nebula.

@@ -25,6 +25,8 @@ public:
     virtual void advance(float /*seconds*/) {}
     /// `view` maps world units to logical pixels.
     virtual void draw(Painter& painter, const Affine& view) const = 0;
+    /// Nothing beneath it can be seen anywhere on the screen, and so need not be drawn.
+    virtual bool hidesAllBeneath(const Affine& /*view*/) const { return false; }
 
 protected:
     Drawable() : Component(listOf<Drawable>()) {}

@@ -32,6 +32,9 @@ void Renderer::drawScene() {
     std::ranges::sort(sorted_, {}, [](const Drawable* d) { return std::tuple{d->layer, d->order, d->id()}; });
 
     auto next = sorted_.begin();
+    for (auto candidate = next; candidate != sorted_.end(); ++candidate) {
+        if ((*candidate)->hidesAllBeneath(view)) next = candidate;
+    }
     for (; next != sorted_.end() && (*next)->layer < kInterfaceLayer; ++next) (*next)->draw(painter_, view);
     drawInterface(world_, painter_);
     for (; next != sorted_.end(); ++next) (*next)->draw(painter_, view);

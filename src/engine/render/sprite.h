@@ -12,8 +12,11 @@ public:
 
     Vec2 size;
     Color color;
+    /// Its picture has no transparent part.
+    bool opaque = false;
 
     void draw(Painter& painter, const Affine& view) const override;
+    bool hidesAllBeneath(const Affine& view) const override;
 };
 
 }  // namespace zorbel

@@ -20,6 +20,8 @@ public:
     /// Calls `frame` with the seconds since the last one, at the rate the game asks for, until it returns
     /// false, the window is closed or the process is told to end. A minimised window gets no frames.
     void run(const std::function<bool(float)>& frame);
+    /// Puts what has been drawn on the screen. `run` does so after every frame.
+    void present();
 
 private:
     class Window;

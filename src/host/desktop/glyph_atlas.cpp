@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/desktop/asset_folder.h"
+#include "host/desktop/sdl_textures.h"
 
 namespace zorbel {
 namespace {
@@ -37,11 +38,8 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer)
-    : texture_(owned(
-          SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide),
-          "cannot make a texture")) {
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer) : renderer_(renderer) {
+    turnPage();
     if (TTF_Init() != 0) failSdl("cannot draw text");
 
     for (std::size_t i = 0; i < faces_.size(); ++i) {
@@ -69,21 +67,38 @@ float GlyphAtlas::advance(Font font, char character) {
     return known;
 }
 
-const Glyph& GlyphAtlas::glyph(Font font, char character, int pixels) {
+const GlyphAtlas::Placed& GlyphAtlas::glyph(Font font, char character, int pixels) {
     const int face = static_cast<int>(font);
     const auto [entry, isNew] = glyphs_.try_emplace((pixels * 2 + face) * kCharacters + printable(character));
     if (isNew) entry->second = render(faces_[face].font, character, pixels);
+    for (Page& page : pages_) {
+        if (page.texture.get() == entry->second.page) page.lastShown = frame_;
+    }
     return entry->second;
 }
 
-void GlyphAtlas::makeRoom() {
-    if (cursor_.y + shelfHeight_ < kSide * 3 / 4) return;
-    glyphs_.clear();
+void GlyphAtlas::turnPage() {
     cursor_ = {0, 0};
     shelfHeight_ = 0;
+    const auto idle =
+        std::ranges::find_if(pages_, [&](const Page& page) { return page.lastShown < frame_ - 1; });
+    if (idle != pages_.end()) {
+        std::erase_if(glyphs_, [&](const auto& entry) { return entry.second.page == idle->texture.get(); });
+        std::rotate(idle, idle + 1, pages_.end());
+        return;
+    }
+    pages_.push_back({makeTexture(renderer_, kSide, kSide)});
+    if (!pages_.back().texture) failSdl("cannot make a texture");
 }
 
-Glyph GlyphAtlas::render(TTF_Font* font, char character, int pixels) {
+SDL_Rect GlyphAtlas::reserve(int width, int height) {
+    if (cursor_.x + width > kSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (cursor_.y + height > kSide) turnPage();
+    shelfHeight_ = std::max(shelfHeight_, height);
+    return {std::exchange(cursor_.x, cursor_.x + width), cursor_.y, width, height};
+}
+
+GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels) {
     TTF_SetFontSize(font, pixels);
     const SdlPtr<SDL_Surface> surface{
         TTF_RenderGlyph32_Blended(font, printable(character), {255, 255, 255, 255})};
@@ -91,27 +106,25 @@ Glyph GlyphAtlas::render(TTF_Font* font, char character, int pixels) {
     if (SDL_RectEmpty(&ink)) return {};
 
     // A blank border keeps neighbours from bleeding in when the glyph is scaled.
-    SDL_Rect slot{cursor_.x, cursor_.y, ink.w + 2, ink.h + 2};
-    if (slot.x + slot.w > kSide) slot = {0, slot.y + std::exchange(shelfHeight_, 0), slot.w, slot.h};
-    cursor_ = {slot.x + slot.w, slot.y};
-    shelfHeight_ = std::max(shelfHeight_, slot.h);
-    if (slot.y + slot.h > kSide) return {};
+    const SDL_Rect slot = reserve(ink.w + 2, ink.h + 2);
+    SDL_Texture* page = pages_.back().texture.get();
 
     std::vector<Uint32> image(static_cast<std::size_t>(slot.w * slot.h), kBlank);
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x)
             image[(y + 1) * slot.w + x + 1] |= pixelAt(*surface, ink.x + x, ink.y + y);
     }
-    SDL_UpdateTexture(texture_.get(), &slot, image.data(), slot.w * 4);
+    fillTexture(renderer_, *page, slot, image.data());
 
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, printable(character), &left, nullptr, nullptr, &top, nullptr);
     // The surface begins at the pen and at the font's ascent, unless the glyph reaches beyond them.
     const Vec2 origin{std::min(left, 0) + ink.x - 1, std::max(top, TTF_FontAscent(font)) - ink.y - ink.h - 1};
     const Vec2 corner{slot.x, slot.y}, size{slot.w, slot.h};
-    return {.box = {origin, size},
-            .uvTopLeft = corner / float{kSide},
-            .uvBottomRight = (corner + size) / float{kSide}};
+    return {{.box = {origin, size},
+             .uvTopLeft = corner / float{kSide},
+             .uvBottomRight = (corner + size) / float{kSide}},
+            page};
 }
 
 }  // namespace zorbel

@@ -4,29 +4,35 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "host/desktop/sdl_handles.h"
 #include "platform/canvas.h"
 
 namespace zorbel {
 
-/// The game's font, rendered a character at a time, as needed, into one texture.
+/// The game's font, rendered a character at a time, as needed, into small textures. A page that no longer
+/// shows is written over, and another is added when all do, so no glyph is ever left out.
 class GlyphAtlas {
 public:
     /// Throws if the font cannot be opened.
     explicit GlyphAtlas(SDL_Renderer& renderer);
     ~GlyphAtlas();
 
-    /// Its texture member is left for the canvas to fill in; a blank has an empty box.
-    const Glyph& glyph(Font font, char character, int pixels);
-    float advance(Font font, char character);
-    SDL_Texture* texture() const { return texture_.get(); }
+    /// A glyph, whose texture member is left for the canvas to fill in, and its page; null for a blank.
+    struct Placed {
+        Glyph glyph;
+        SDL_Texture* page = nullptr;
+    };
 
-    /// Starts afresh if little room is left. Call it between frames, while nothing refers to the texture.
-    void makeRoom();
+    const Placed& glyph(Font font, char character, int pixels);
+    float advance(Font font, char character);
+
+    /// Call it once a frame, while no page is in use.
+    void beginFrame() { ++frame_; }
 
 private:
-    static constexpr int kSide = 1024;
+    static constexpr int kSide = 512;
     static constexpr int kCharacters = 128;
 
     struct Face {
@@ -35,11 +41,22 @@ private:
         std::array<float, kCharacters> advances{};
     };
 
-    Glyph render(TTF_Font* font, char character, int pixels);
+    struct Page {
+        SdlPtr<SDL_Texture> texture;
+        long lastShown = 0;
+    };
 
-    SdlPtr<SDL_Texture> texture_;
+    Placed render(TTF_Font* font, char character, int pixels);
+    /// Finds a free place on the open page, or else on another, which it opens.
+    SDL_Rect reserve(int width, int height);
+    void turnPage();
+
+    SDL_Renderer& renderer_;
     std::array<Face, 2> faces_;
-    std::unordered_map<int, Glyph> glyphs_;
+    std::unordered_map<int, Placed> glyphs_;
+    /// The last is the open one.
+    std::vector<Page> pages_;
+    long frame_ = 0;
     /// Glyphs are packed in shelves; this is the next free place and the height of its shelf.
     SDL_Point cursor_{0, 0};
     int shelfHeight_ = 0;

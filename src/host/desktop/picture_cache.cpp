@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/desktop/asset_folder.h"
+#include "host/desktop/sdl_textures.h"
 #include "platform/log.h"
 
 namespace zorbel {
@@ -27,7 +28,7 @@ float numberAttribute(std::string_view svg, std::string_view name) {
 
 SDL_Texture* PictureCache::texture(std::string_view name, float width) {
     Entry& picture = entry(name);
-    picture.idleFrames = 0;
+    picture.lastShown = frame_;
     if (picture.svg.empty()) return picture.levels[0].get();
 
     Vec2 pixels = picture.size * drawingScale_;
@@ -48,11 +49,10 @@ void PictureCache::setDrawingScale(float scale) {
 }
 
 void PictureCache::dropIdleImages() {
-    for (auto named = entries_.begin(); named != entries_.end();) {
-        Entry& picture = named->second;
-        const bool baked = picture.svg.empty() && picture.levels[0];
-        named = baked && ++picture.idleFrames > kLongestIdle ? entries_.erase(named) : std::next(named);
-    }
+    std::erase_if(entries_, [this](const auto& named) {
+        const Entry& picture = named.second;
+        return picture.svg.empty() && picture.levels[0] && picture.lastShown < frame_ - 1;
+    });
 }
 
 PictureCache::Entry& PictureCache::entry(std::string_view name) {
@@ -61,14 +61,15 @@ PictureCache::Entry& PictureCache::entry(std::string_view name) {
 }
 
 PictureCache::Entry PictureCache::load(std::string_view name) {
-    Entry picture;
+    Entry picture{.lastShown = frame_};
     if (name.empty()) return picture;
 
     if (std::ifstream file{assetFolder() / "sprites" / fmt::format("{}.svg", name)}) {
         picture.svg = (std::ostringstream{} << file.rdbuf()).str();
         picture.size = {numberAttribute(picture.svg, "width"), numberAttribute(picture.svg, "height")};
     } else if (SDL_Surface* image =
-                   IMG_Load((assetFolder() / "textures" / fmt::format("{}.png", name)).c_str())) {
+                   SDL_LoadBMP((assetFolder() / "textures" / fmt::format("{}.bmp", name)).c_str())) {
+        dropIdleImages();
         picture.size = {image->w, image->h};
         picture.levels[0] = upload(image);
     }
@@ -79,9 +80,7 @@ PictureCache::Entry PictureCache::load(std::string_view name) {
 
 SdlPtr<SDL_Texture> PictureCache::upload(SDL_Surface* image) {
     const SdlPtr<SDL_Surface> surface{image};
-    SdlPtr<SDL_Texture> texture{surface ? SDL_CreateTextureFromSurface(&renderer_, image) : nullptr};
-    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    return surface ? makeTexture(renderer_, *surface) : nullptr;
 }
 
 }  // namespace zorbel

@@ -13,7 +13,7 @@ namespace zorbel {
 class Log;
 
 /// The game's pictures as textures, each made when it is first needed. A picture is a drawing,
-/// sprites/<name>.svg, or a baked image, textures/<name>.png.
+/// sprites/<name>.svg, or a baked image, textures/<name>.bmp.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer& renderer, Log& log) : renderer_(renderer), log_(log) {}
@@ -24,30 +24,31 @@ public:
     SDL_Texture* texture(std::string_view name, float width);
     /// Sets how many real pixels one pixel of a drawing's declared size is rendered with, at most.
     void setDrawingScale(float scale);
-    /// Frees the baked images that have not been shown for a while: they are large, and most serve only a few
-    /// levels. Call it once a frame, while no texture is in use.
-    void dropIdleImages();
+    /// Call it once a frame, while no texture is in use.
+    void beginFrame() { ++frame_; }
 
 private:
     /// A drawing is rendered at its full size, a half, a quarter or an eighth, so it is never shrunk much.
     static constexpr std::size_t kLevels = 4;
-    static constexpr int kLongestIdle = 300;
 
     struct Entry {
         Vec2 size;
         /// A drawing's source; empty for a baked image.
         std::string svg;
         std::array<SdlPtr<SDL_Texture>, kLevels> levels;
-        int idleFrames = 0;
+        long lastShown = 0;
     };
 
     Entry& entry(std::string_view name);
     Entry load(std::string_view name);
+    /// Frees the baked images that do not show any more: they are large, and most serve only a few levels.
+    void dropIdleImages();
     SdlPtr<SDL_Texture> upload(SDL_Surface* image);
 
     SDL_Renderer& renderer_;
     Log& log_;
     float drawingScale_ = 1;
+    long frame_ = 0;
     std::map<std::string, Entry, std::less<>> entries_;
 };
 

@@ -52,9 +52,10 @@ Vec2 SdlCanvas::toLogical(Vec2 fraction) const {
 
 void SdlCanvas::clear(Color color) {
     fitOutput();
-    glyphs_.makeRoom();
-    pictures_.dropIdleImages();
+    glyphs_.beginFrame();
+    pictures_.beginFrame();
     textures_.resize(1);
+    if (!software_) warmUp_.step();
     SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), 255);
     SDL_RenderClear(&renderer_);
     setClip(std::nullopt);
@@ -105,8 +106,8 @@ Texture SdlCanvas::picture(std::string_view name, float width) {
 }
 
 Glyph SdlCanvas::glyph(Font font, char character, int pixels) {
-    Glyph glyph = glyphs_.glyph(font, character, pixels);
-    if (!glyph.box.empty()) glyph.texture = handleOf(glyphs_.texture());
+    auto [glyph, page] = glyphs_.glyph(font, character, pixels);
+    glyph.texture = handleOf(page);
     return glyph;
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/desktop/glyph_atlas.h"
 #include "host/desktop/picture_cache.h"
+#include "host/desktop/warm_up.h"
 #include "platform/canvas.h"
 
 namespace zorbel {
@@ -41,6 +42,7 @@ private:
     float ratio_ = 1;
     PictureCache pictures_;
     GlyphAtlas glyphs_;
+    WarmUp warmUp_{renderer_};
     /// The textures used in this frame; a Texture is a position in it.
     std::vector<SDL_Texture*> textures_{nullptr};
     std::vector<SDL_Vertex> vertices_;

@@ -3,7 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <future>
 #include <vector>
 
@@ -35,8 +37,9 @@ using Context = std::unique_ptr<ALCcontext, ContextCloser>;
 Context startMixing(ALCdevice* device, std::vector<ALCint> attributes = {}) {
     if (!device) return {};
     // The limiter keeps sounds that pile up from clipping.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
-                                         ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, kMaxVoices, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS,
+                       0, ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, kMaxVoices, 0});
     Context context{alcCreateContext(device, attributes.data())};
     if (context) {
         alcMakeContextCurrent(context.get());
@@ -44,6 +47,17 @@ Context startMixing(ALCdevice* device, std::vector<ALCint> attributes = {}) {
         alcCloseDevice(device);
     }
     return context;
+}
+
+void ignoreReport(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no sound device is not an error, but the mixer and the system's sound library would each report it
+/// at length on standard error. Setting ALSOFT_LOGLEVEL brings their reports back.
+void hushSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* setReporter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreReport))>(setReporter)(ignoreReport);
 }
 
 /// Plays voices once it has a context.
@@ -136,6 +150,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSpeakers(const std::filesystem::path& folder) {
+    hushSoundLibraries();
     return std::make_unique<Speakers>(folder);
 }
 

@@ -54,10 +54,12 @@ void buildNebula(Node& nebula) {
     stars.add<starsBehindNebula>();
 
     // The veil is never tinted: it lends a pure red or blue its highlights and fringes, and it stays while
-    // the picture fades from one colour to the next.
+    // the picture fades from one colour to the next. Deep space is painted into it, which saves drawing that.
     Node& veil = nebula.addChild("veil");
     veil.transform().localPosition = kPictureCenter;
-    addHaze(veil, "nebula_veil", kPictureSize, kWhite.faded(0.44f));
+    auto& sky = veil.add<Sprite>("nebula_veil", kPictureSize);
+    sky.opaque = true;
+    sky.layer = kDeepSpaceLayer;
 
     Node& picture = nebula.addChild("nebulaPicture");
     picture.setTag(tags::kNebulaPicture);

@@ -104,11 +104,16 @@ private:
     void move() {
         if (game_.hasQuit()) return restart("restart after quitting", false);
         if (load_ != game_.loads()) return enterScene();
-        if (chance(0.0004f)) return restart("restart after a kill", true);
+        // A change of the balance must be on the disk at once.
+        const bool traded = std::exchange(balance_, game().diamonds) != game().diamonds;
+        if (chance(traded ? 0.1f : 0.0003f)) return restart("restart after a kill", true);
         if (chance(0.0002f)) return restart("restart after closing", false);
-        if (chance(0.002f)) return lookForWayOn();
+        if (chance(0.002f) || overstays()) return lookForWayOn();
         chance(mood_.wildness) ? makeMischief() : playAlong();
     }
+
+    /// It may be stuck, or in a level that can carry the Zorbel for ever.
+    bool overstays() { return game_.stage().isLevel() && game_.seconds() > mood_.bedtime + 20; }
 
     void lookForWayOn() {
         findWayOn(game_, hand_);
@@ -133,7 +138,16 @@ private:
         }
         load_ = game_.loads();
         chooseMood();
-        if (game_.stage().isLevel() && failuresWanted_ == 0 && chance(0.6f)) lowerTarget();
+        if (!game_.stage().isLevel() || failuresWanted_ > 0) return;
+        if (chance(0.5f)) return lowerTarget();
+        if (chance(0.5f)) aimForUndo();
+    }
+
+    /// Plays soberly for just enough bounces to be offered the undo.
+    void aimForUndo() {
+        game_.pace = {0.02f, 0.05f};
+        mood_.wildness = hand_.clumsiness = 0;
+        mood_.reflections = 8;
     }
 
     /// Lets it see the end of levels that it could never win. The level has not started yet.
@@ -173,8 +187,6 @@ private:
     void fly() {
         const bool done = game().thisLevelReflections >= mood_.reflections || game_.seconds() > mood_.bedtime;
         if (chance(0.004f) && hand_.pressFirstOf({oneOf({"slowBtn", "garbageBtn"})})) return;
-        // Some levels can carry the Zorbel for ever.
-        if (game_.seconds() > mood_.bedtime + 20) return hand_.back();
         done ? hand_.wait(0.2f) : hand_.defend();
     }
 
@@ -188,8 +200,7 @@ private:
         const std::optional<UiItem> offer = game_.play().item("keepPlayingThisLvlBtn");
         if (offer && !offer->interactable && chance(0.9f)) return;
         if (chance(0.7f) && hand_.pressFirstOf({"replayLast5Btn", "keepPlayingThisLvlBtn"})) {
-            mood_.reflections = oneOf({0, 3, 12});
-            return;
+            return chooseMood();
         }
         if (chance(0.3f) && hand_.pressFirstOf({"videoDiamond"})) return;
         if (chance(0.8f) && hand_.pressFirstOf({"keep_playing_btn", "nextLvlBtn", "retryBtn"})) return;
@@ -253,6 +264,8 @@ private:
     /// The load of a scene that the mood was chosen for.
     int load_ = 0;
     Mood mood_;
+    /// At the last move.
+    int balance_ = 0;
     /// It fails this level that many times more, to be offered the skip.
     int failuresWanted_ = 0;
     /// The keys of the levels still to jump to.

@@ -10,7 +10,7 @@ namespace {
 // For a long run, use zorbel-monkey.
 TEST(Monkey, GetsDeepIntoTheGameAndBreaksNothing) {
     const TempFolder folder;
-    Findings findings = runMonkey(1, 36'000, folder.path());
+    Findings findings = runMonkey(1, 60'000, folder.path());
     ASSERT_EQ(findings.fault, "");
 
     // A monkey that is stuck at the door finds nothing, however long it plays.

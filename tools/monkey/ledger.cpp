@@ -1,7 +1,9 @@
 #include "monkey/ledger.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/text.h"
 #include "flow/diamond_gain.h"
 #include "harness/harness.h"
 #include "host/local/local_services.h"
@@ -104,17 +106,16 @@ int Ledger::shopCharges() {
 
 int Ledger::levelCharges(const Stage& stage, bool clicked) {
     int charges = 0;
-    // An aid's price goes up exactly when it is used.
-    const auto chargeAid = [&](std::string_view event, int& known, int price) {
-        const int shown = std::exchange(known, price);
+    // An aid's price goes up exactly when it is used, and half a diamond costs a whole one.
+    const auto chargeAid = [&](std::string_view event, float& known, const Node& button) {
+        const float price = std::strtof(button.get<AidButton>().displayedPrice->text.c_str(), nullptr);
+        const float shown = std::exchange(known, price);
         if (!clicked || shown == 0 || price <= shown) return;
-        charges += shown;
+        charges += static_cast<int>(std::ceil(shown));
         findings_.count(event);
     };
-    chargeAid("bought SLOW", visit_.slowPrice,
-              static_cast<int>(stage.slowButton->get<slowBtn>().gimmeCurrentSlowPrice()));
-    chargeAid("bought delete", visit_.garbagePrice,
-              stage.garbageButton->get<garbageBtn>().gimmeCurrentGarbagePrice());
+    chargeAid("bought SLOW", visit_.slowPrice, *stage.slowButton);
+    chargeAid("bought delete", visit_.garbagePrice, *stage.garbageButton);
 
     if (rises(visit_.skipped, level().skipLevelButtonWasPressedOnThisLevel)) {
         charges += level().diamondPriceOfSkipLevel;

@@ -35,7 +35,8 @@ private:
     /// What is known of one load of a scene.
     struct Visit {
         int openingBalance = 0;
-        int slowPrice = 0, garbagePrice = 0, collectedAndPaid = 0;
+        int collectedAndPaid = 0;
+        float slowPrice = 0, garbagePrice = 0;
         bool completed = false, skipped = false, undoing = false;
         bool gainDue = false, bonusDue = false, introGainDue = false, videoDue = false;
         /// Of the last rewarded video.

@@ -14,6 +14,9 @@
 namespace zorbel {
 namespace {
 
+/// In pixels.
+constexpr float kLargePicture = 256 * 256;
+
 /// The value of the first attribute with this name, which is the root element's.
 float numberAttribute(std::string_view svg, std::string_view name) {
     const std::string opening = fmt::format(" {}=\"", name);
@@ -48,10 +51,10 @@ void PictureCache::setDrawingScale(float scale) {
     std::erase_if(entries_, [](const auto& named) { return !named.second.svg.empty(); });
 }
 
-void PictureCache::dropIdleImages() {
+void PictureCache::dropIdlePictures() {
     std::erase_if(entries_, [this](const auto& named) {
         const Entry& picture = named.second;
-        return picture.svg.empty() && picture.levels[0] && picture.lastShown < frame_ - 1;
+        return picture.size.x * picture.size.y > kLargePicture && picture.lastShown < frame_ - 1;
     });
 }
 
@@ -69,7 +72,7 @@ PictureCache::Entry PictureCache::load(std::string_view name) {
         picture.size = {numberAttribute(picture.svg, "width"), numberAttribute(picture.svg, "height")};
     } else if (SDL_Surface* image =
                    SDL_LoadBMP((assetFolder() / "textures" / fmt::format("{}.bmp", name)).c_str())) {
-        dropIdleImages();
+        dropIdlePictures();
         picture.size = {image->w, image->h};
         picture.levels[0] = upload(image);
     }

@@ -41,8 +41,9 @@ private:
 
     Entry& entry(std::string_view name);
     Entry load(std::string_view name);
-    /// Frees the baked images that do not show any more: they are large, and most serve only a few levels.
-    void dropIdleImages();
+    /// Frees the large pictures that do not show any more. Most serve only the menu or a few levels, so a new
+    /// baked image is the sign that they have had their turn.
+    void dropIdlePictures();
     SdlPtr<SDL_Texture> upload(SDL_Surface* image);
 
     SDL_Renderer& renderer_;

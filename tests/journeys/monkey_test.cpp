@@ -14,10 +14,11 @@ TEST(Monkey, GetsDeepIntoTheGameAndBreaksNothing) {
     ASSERT_EQ(findings.fault, "");
 
     // A monkey that is stuck at the door finds nothing, however long it plays.
-    for (const char* event : {"scene firstIntroductoryScene", "scene secondIntroductoryScene",
-                              "scene mainMenu", "paid a level", "pressed retryBtn", "looking for a way on"})
+    for (const char* event :
+         {"scene firstIntroductoryScene", "scene secondIntroductoryScene", "scene mainMenu", "paid a level",
+          "paid the gift", "undo", "pressed retryBtn", "looking for a way on"})
         EXPECT_GT(findings.events[event], 0) << event;
-    EXPECT_GE(findings.levelsLaunched.size(), 15u);
+    EXPECT_GE(findings.levelsLaunched.size(), 30u);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void FlightWatch::check(const World& world, const Stage& stage) {
             "the Zorbel has escaped to {}, {}", position.x, position.y);
     checkProgress(world, stage);
     checkDrawing(world, stage);
-    if (flying_) checkPassage(world, stage);
+    // A swallowed Zorbel flies no more, and sinks through whatever lies over the black hole.
+    if (flying_ && stage.velocity() != Vec2{}) checkPassage(world, stage);
 
     flying_ = stage.inFlight();
     position_ = position;

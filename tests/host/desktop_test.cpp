@@ -1,11 +1,8 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "harness/temp_folder.h"
-#include "host/desktop/background_files.h"
-#include "host/desktop/disk_files.h"
 #include "host/headless/headless_host.h"
 #include "platform/canvas.h"
 
@@ -17,28 +14,6 @@ protected:
     TempFolder folder;
     HeadlessHost host{{.dataDir = folder.path()}, false};
 };
-
-TEST_F(Desktop, BackgroundWritesKeepTheirOrderAndAreAllDoneAtTheEnd) {
-    {
-        BackgroundFiles files{*host.platform().files, *host.platform().log};
-        for (const char* bytes : {"1", "2", "3"}) files.write("save", bytes);
-        EXPECT_EQ(files.read("save"), "3");
-        for (const char* bytes : {"4", "5"}) files.write("save", bytes);
-    }
-    EXPECT_EQ(folder.read("save"), "5");
-}
-
-TEST_F(Desktop, AFailedBackgroundWriteIsLoggedAndTheNextOneThrows) {
-    DiskFiles disk{folder.path() / "data"};
-    BackgroundFiles files{disk, *host.platform().log};
-    files.write("save", "1");
-    std::filesystem::remove_all(disk.folder());
-
-    files.write("save", "2");
-    EXPECT_FALSE(files.exists("save"));
-    EXPECT_THAT(host.logLines(), testing::ElementsAre(testing::StartsWith("save could not be written")));
-    EXPECT_THROW(files.write("save", "3"), std::runtime_error);
-}
 
 TEST_F(Desktop, EveryGlyphOfAFrameHasAPlaceOfItsOwnHoweverLargeTheText) {
     Canvas& canvas = *host.platform().canvas;

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "host/desktop/asset_folder.h"
-#include "host/desktop/background_files.h"
 #include "host/desktop/desktop_outlets.h"
 #include "host/desktop/sdl_canvas.h"
 #include "host/desktop/sdl_input.h"
@@ -93,7 +92,7 @@ public:
           renderer_(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
           canvas_(*renderer_, options.screen.size, log_),
           basics_(options),
-          platform_(assemblePlatform()),
+          platform_(basics_.platformWith(canvas_, *audio_, clock_, log_)),
           services_(platform_, !options.offline),
           input_(*window_, canvas_, basics_.input) {
         services_.setOutlets(desktopOutlets());
@@ -118,12 +117,6 @@ public:
     }
 
 private:
-    Platform assemblePlatform() {
-        Platform platform = basics_.platformWith(canvas_, *audio_, clock_, log_);
-        platform.files = &files_;
-        return platform;
-    }
-
     /// Takes the waiting events, and sleeps for as long as the window is minimised. False when it is time to
     /// quit.
     bool handleEvents() {
@@ -160,7 +153,6 @@ private:
     SdlCanvas canvas_;
     std::unique_ptr<AudioOutput> audio_ = openSpeakers(assetFolder() / "sounds");
     HostBasics basics_;
-    BackgroundFiles files_{basics_.files, log_};
     Platform platform_;
     LocalServices services_;
     SdlInput input_;

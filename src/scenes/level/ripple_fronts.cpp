@@ -23,10 +23,11 @@ ParticleSystem& addFronts(Node& node, float heading) {
     fronts.speed = tuning::kRippleSpeed;
     fronts.lifetime = tuning::kRippleReach / tuning::kRippleSpeed;
     fronts.facesHeading = true;
-    fronts.size = 0.62f;
+    fronts.size = 0.31f;
+    fronts.aspect = 1.12f;
     fronts.sizeOverLife = {{0, 0.25f}, {1, 1}};
     fronts.startColor = Color::hex("#2E9BFF");
-    fronts.colorOverLife = Gradient::fade({{0.1f, 0}, {0.6f, 0.25f}, {0.7f, 0.8f}, {0.15f, 1}});
+    fronts.colorOverLife = Gradient::fade({{0.14f, 0}, {0.86f, 0.25f}, {1, 0.8f}, {0.21f, 1}});
     fronts.collidesWith = layerMask(collision::kMirror);
     fronts.collisionRadius = 0.07f;
     return fronts;

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/ui/slider.h"
 #include "flow/dimmer.h"
@@ -93,6 +94,9 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
     }
 
     if (ZorbelIsInTheBlackHole) {
+        // It goes on glowing as it sinks; its particles stand still only once it has gone.
+        auto& glow = zorbel.get<ParticleSystem>();
+        glow.play();
         auto& swallow = zorbel.get<Animator>();
         swallow.restart();
         swallow.setBool(kPlayBlackHoleAnim, true);
@@ -104,6 +108,7 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
             co_await nextFrame();
         }
         swallow.setEnabled(false);
+        glow.pause();
         game().canDraw = false;
     }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/point_effector.h"
 #include "engine/render/camera.h"
@@ -30,6 +31,24 @@ TEST_F(BlackHole, ReplacesThePlanetAndSwallowsTheZorbel) {
     put({}, {0, 2});
     ASSERT_TRUE(bounceTowards(tuning::kBlackHolePosition));
     EXPECT_TRUE(failsWith("Fell down the black hole!"));
+}
+
+TEST_F(BlackHole, TheZorbelGlowsWhileItSinksAndStandsStillOnceSwallowed) {
+    launchNumber(25);
+    put({}, {0, 0.1f});
+    ASSERT_TRUE(play->waitUntil([&] { return the<blackHole>().live(); }, 3));
+
+    put({}, {0, 2});
+    ASSERT_TRUE(bounceTowards(tuning::kBlackHolePosition));
+    const auto& glow = zorbel().get<ParticleSystem>();
+    ASSERT_TRUE(play->waitUntil([&] { return zorbel().get<Animator>().inState("Swallowed"); }, 3));
+    play->step(5);
+    EXPECT_TRUE(glow.isPlaying());
+    EXPECT_EQ(zorbelVelocity(), Vec2{});
+
+    ASSERT_TRUE(failsWith("Fell down the black hole!"));
+    EXPECT_TRUE(glow.isPaused());
+    EXPECT_FALSE(game().canDraw);
 }
 
 TEST_F(BlackHole, APauseHoldsTheShakeStill) {

@@ -77,11 +77,14 @@ float cardScale(const UiCanvas& canvas) {
     return std::min(1.0f, std::max(smallest, canvas.height() * kRoomForCard / kTallestCard));
 }
 
+/// Wide enough to frame the medallion, and short of the Zorbel's story, which ends just above the card.
+constexpr float kRaysSize = 250;
+
 /// Rays that turn behind the medallion. The card hides their lower half.
 void addSunrise(Node& panel, float scale) {
     Image& rays = addImage(panel, "rays", "menu_rays", theme::kViolet.withAlpha(0.85f));
     rays.blend = Blend::Add;
-    rectOf(rays).place(kCardAnchor, kCardOffset, Vec2{340 * scale});
+    rectOf(rays).place(kCardAnchor, kCardOffset, Vec2{kRaysSize * scale});
     auto& animator = rays.node().add<Animator>();
     animator.realTime = true;
     animator.addState("Rise", 0.7f)

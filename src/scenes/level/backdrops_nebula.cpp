@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/render/scatter.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/widget.h"
 #include "objects/backdrops/nebula.h"
 #include "objects/backdrops/nebula_clouds.h"
 #include "scenes/level/backdrops.h"
@@ -17,11 +20,30 @@ constexpr Vec3 kPictureCenter{-1.8f, 0.24f, 0};
 constexpr Vec3 kHeart{0.45f, 0.75f, 0};
 /// Five clouds at a time paint about half a screen.
 constexpr float kCloudSeconds = 7;
+/// How much of a white gas is held back, so that it glows no brighter than a red or a blue one.
+constexpr float kPaleDimming = 0.35f;
+
+/// Dims the gas by how light its tint is, whatever colour the nebula has just turned.
+class EvenBrightness final : public Widget {
+public:
+    explicit EvenBrightness(const Sprite& gas) : gas_(gas) {}
+
+    void advance(float /*seconds*/) override {
+        const Color& tint = gas_.color;
+        const float lightness = 0.2126f * tint.r + 0.7152f * tint.g + 0.0722f * tint.b;
+        const float pale = std::clamp((lightness - 0.3f) / 0.7f, 0.0f, 1.0f);
+        node().opacity = 1 - kPaleDimming * pale * pale * (3 - 2 * pale);
+    }
+
+private:
+    const Sprite& gas_;
+};
 
 void buildDriftingCloud(Node& cloud) {
     cloud.name = "cloud";
     cloud.setTag(tags::kNebulaCloud);
     Sprite& wisp = addHaze(cloud, kCloud, {2.6f, 2.6f}, kClear);
+    cloud.add<EvenBrightness>(wisp);
     cloud.add<cloudNebula2>();
 
     Random& chance = cloud.world().particleRandom;
@@ -64,7 +86,7 @@ void buildNebula(Node& nebula) {
     Node& picture = nebula.addChild("nebulaPicture");
     picture.setTag(tags::kNebulaPicture);
     picture.transform().localPosition = kPictureCenter;
-    addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.36f));
+    picture.add<EvenBrightness>(addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.34f)));
 
     buildBloom(nebula.addChild("bloom"));
 

@@ -78,7 +78,7 @@ void addRiverStars(Node& field) {
 }  // namespace
 
 void buildStarField(Node& field) {
-    addHaze(field, "star_river", kSkySize, kWhite.faded(0.5f));
+    addHaze(field, "star_river", kSkySize, kWhite.faded(0.4f));
     addStars(field, {.seed = 4, .count = 300, .largest = 0.13f, .brightness = 1});
     addRiverStars(field);
 

@@ -1,5 +1,7 @@
 #include "scenes/level/hud.h"
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/slider.h"
@@ -44,6 +46,9 @@ Node& addTwin(Node& parent, std::string_view name, UiRect& original) {
     return parent.addChild(name).add<TwinRect>(original).node();
 }
 
+/// The ramps of a mask's soft edge, which reaches as far into the play as the longest.
+constexpr std::array kHemLengths{260.0f, 180.0f, 110.0f};
+
 /// A mask is a curtain: it runs on to the screen's edge on its `outer` side, 1 for up and -1 for down, and
 /// melts into the sky on the other.
 UiRect& addMask(Node& parent, std::string_view name, float outer) {
@@ -57,9 +62,13 @@ UiRect& addMask(Node& parent, std::string_view name, float outer) {
         rect.place({0.5f, 0.5f + side / 2}, {0, side * (length / 2 - 1)},
                    {theme::kCanvasWidth * 1.3f, length});
     };
-    const Color clear = kBlack.withAlpha(0);
     extend("beyond", outer, 300, kBlack, kBlack);
-    extend("hem", -outer, 130, outer > 0 ? kBlack : clear, outer > 0 ? clear : kBlack);
+
+    // One straight ramp of alpha ends in a visible line where the black begins. Ramps of several lengths laid
+    // over each other let light through as the product of their distances from the mask, which starts flat.
+    const Color clear = kBlack.withAlpha(0);
+    for (const float length : kHemLengths)
+        extend("hem", -outer, length, outer > 0 ? kBlack : clear, outer > 0 ? clear : kBlack);
 
     auto& animator = node.add<Animator>();
     animator.addState("Lift", 0.9f)

@@ -148,8 +148,8 @@ Node& addInfall(Node& hole) {
 void addHoleLook(Node& hole) {
     Node& look = hole.addChild("look");
     addLayer(look, theme::kGlow, 4.6f, Color::hex("#5A2CC844"));
-    addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.75f)).add<rotateCloudsBlackHole1>();
-    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite.withAlpha(0.5f)).add<rotateCloudsBlackHole2>();
+    addLayer(look, "black_hole_clouds_1", 2.9f, kWhite.withAlpha(0.55f)).add<rotateCloudsBlackHole1>();
+    addLayer(look, "black_hole_clouds_2", 3.7f, kWhite.withAlpha(0.38f)).add<rotateCloudsBlackHole2>();
 
     auto& embers = addParticles(look, "embers", theme::kPointOfLight);
     embers.rate = 28;

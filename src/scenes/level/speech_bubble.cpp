@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "levels/level_state.h"
 #include "play/bubbles.h"
 #include "state/names.h"
 
@@ -25,6 +26,9 @@ constexpr float kLongestLine = 600;
 constexpr float kClearingDistance = 0.6f;
 constexpr float kClearedOpacity = 0.25f;
 
+/// A panel over the level puts the bubbles beneath it out of the way this fast, in real seconds.
+constexpr float kMakingWaySeconds = 0.2f;
+
 constexpr float kPopSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.35f;
 constexpr float kRefusalSeconds = 1.8f;
@@ -34,7 +38,7 @@ public:
     Pane(Text& text, Node& zorbel, const Margins& padding)
         : text_(text), zorbel_(zorbel), padding_(padding) {}
 
-    void advance(float /*seconds*/) override {
+    void advance(float seconds) override {
         UiRect& pane = rectOf(node());
         pane.setSize(text_->extent() + Vec2{padding_.left + padding_.right, padding_.top + padding_.bottom});
 
@@ -43,10 +47,17 @@ public:
         const Vec2 zorbel = camera.worldToScreen(zorbel_->transform().position());
         const Vec2 nearest = glm::clamp(zorbel, covered.origin, covered.origin + covered.size);
         const float distance = glm::distance(zorbel, nearest) / camera.pixelsPerUnit();
-        node().opacity = glm::mix(kClearedOpacity, 1.0f, std::min(distance / kClearingDistance, 1.0f));
+        const float clear = glm::mix(kClearedOpacity, 1.0f, std::min(distance / kClearingDistance, 1.0f));
+
+        // A frozen hint would show through the panel's veil and cross the panel's edge.
+        const bool underAPanel = LvlVarHolder::varHolder && level().thereIsAPanelOnTheScreen();
+        const float step = seconds / kMakingWaySeconds;
+        shown_ = std::clamp(shown_ + (underAPanel ? -step : step), 0.0f, 1.0f);
+        node().opacity = clear * shown_;
     }
 
 private:
+    float shown_ = 1;
     Ref<Text> text_;
     Ref<Node> zorbel_;
     Margins padding_;

@@ -82,6 +82,7 @@ SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
 void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Vertex> vertices,
                               std::span<const int> indices) {
     SDL_Texture* texture = textures_.at(static_cast<std::size_t>(handle));
+    if (texture) glyphs_.uploadPending();
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
 

@@ -24,7 +24,9 @@ Camera& addCamera(World& world) {
 
 void addDeepSpace(World& world) {
     Node& sky = world.addNode("deepSpace");
-    sky.add<Sprite>("deep_space", kSkySize).layer = kDeepSpaceLayer;
+    auto& picture = sky.add<Sprite>("deep_space", kSkySize);
+    picture.layer = kDeepSpaceLayer;
+    picture.soft = true;
     addStars(sky, {.seed = 7, .count = 520, .largest = 0.075f, .brightness = 0.8f}).layer =
         kDeepSpaceLayer + 1;
 }

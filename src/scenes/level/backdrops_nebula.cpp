@@ -59,6 +59,7 @@ void buildNebula(Node& nebula) {
     veil.transform().localPosition = kPictureCenter;
     auto& sky = veil.add<Sprite>("nebula_veil", kPictureSize);
     sky.opaque = true;
+    sky.soft = true;
     sky.layer = kDeepSpaceLayer;
 
     Node& picture = nebula.addChild("nebulaPicture");

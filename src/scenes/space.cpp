@@ -24,9 +24,7 @@ Camera& addCamera(World& world) {
 
 void addDeepSpace(World& world) {
     Node& sky = world.addNode("deepSpace");
-    auto& picture = sky.add<Sprite>("deep_space", kSkySize);
-    picture.layer = kDeepSpaceLayer;
-    picture.soft = true;
+    sky.add<Sprite>("deep_space", kSkySize).layer = kDeepSpaceLayer;
     addStars(sky, {.seed = 7, .count = 520, .largest = 0.075f, .brightness = 0.8f}).layer =
         kDeepSpaceLayer + 1;
 }

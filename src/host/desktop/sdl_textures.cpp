@@ -32,7 +32,7 @@ SdlPtr<SDL_Texture> makeTexture(SDL_Renderer& renderer, SDL_Surface& image) {
 SdlPtr<SDL_Texture> makeTarget(SDL_Renderer& renderer, int width, int height) {
     stopTexturing(renderer);
     return smooth(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 void drawInto(SDL_Renderer& renderer, SDL_Texture* target) {

@@ -31,7 +31,6 @@ Sprite& addHaze(Node& node, std::string_view picture, Vec2 size, Color tint) {
     auto& haze = node.add<Sprite>(picture, size, tint, Blend::Add);
     haze.layer = layers::kBackdrop;
     haze.order = -1;
-    haze.soft = true;
     return haze;
 }
 

@@ -25,7 +25,7 @@ void buildColorZoom(Node& storm);
 inline constexpr std::string_view kRocks = "rocks";
 inline constexpr int kRockVariants = 6;
 
-/// Adds a picture that glows behind the rest of a backdrop; it is soft.
+/// Adds a picture that glows behind the rest of a backdrop.
 Sprite& addHaze(Node& node, std::string_view picture, Vec2 size, Color tint);
 /// Gives a node an animator that fades it in and then rests in "Idle".
 void addFadeIn(Node& node, float seconds);

@@ -22,6 +22,7 @@ void buildDriftingCloud(Node& cloud) {
     cloud.name = "cloud";
     cloud.setTag(tags::kNebulaCloud);
     Sprite& wisp = addHaze(cloud, kCloud, {2.6f, 2.6f}, kClear);
+    wisp.soft = true;
     cloud.add<cloudNebula2>();
 
     Random& chance = cloud.world().particleRandom;
@@ -39,7 +40,7 @@ void buildDriftingCloud(Node& cloud) {
 /// A pale bloom that swells from the heart as the level begins.
 void buildBloom(Node& bloom) {
     bloom.transform().localPosition = kHeart;
-    addHaze(bloom, kCloud, {0.22f, 0.22f}, Color::hex("#BFD4FF18"));
+    addHaze(bloom, kCloud, {0.22f, 0.22f}, Color::hex("#BFD4FF18")).soft = true;
     bloom.add<cloudNebula1>();
     // It has thinned away before its script cuts it off.
     bloom.add<Animator>().addState("Thin", 30).track(opacityOf(bloom), {{6, 1}, {30, 0}});
@@ -65,7 +66,7 @@ void buildNebula(Node& nebula) {
     Node& picture = nebula.addChild("nebulaPicture");
     picture.setTag(tags::kNebulaPicture);
     picture.transform().localPosition = kPictureCenter;
-    addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.36f));
+    addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.36f)).soft = true;
 
     buildBloom(nebula.addChild("bloom"));
 

@@ -32,5 +32,59 @@ TEST_F(Desktop, EveryGlyphOfAFrameHasAPlaceOfItsOwnHoweverLargeTheText) {
     }
 }
 
+TEST_F(Desktop, AGlyphShowsInTheFrameThatFirstAsksForIt) {
+    Canvas& canvas = *host.platform().canvas;
+    canvas.clear(kBlack);
+    // Each letter is drawn before the next is asked for, so the page is in use when the second arrives.
+    constexpr std::array kLetters{std::pair{'H', 40.0f}, std::pair{'I', 140.0f}};
+    for (const auto& [letter, left] : kLetters) {
+        const Glyph glyph = canvas.glyph(Font::Bold, letter, 80);
+        ASSERT_NE(glyph.texture, Texture::None);
+        const Vec2 low{left, 100}, high{left + 80, 200};
+        const Vec2 uvLow = glyph.uvTopLeft, uvHigh = glyph.uvBottomRight;
+        const std::array<Vertex, 4> corners{{{low, kWhite, {uvLow.x, uvHigh.y}},
+                                             {{high.x, low.y}, kWhite, uvHigh},
+                                             {high, kWhite, {uvHigh.x, uvLow.y}},
+                                             {{low.x, high.y}, kWhite, uvLow}}};
+        canvas.drawTriangles(glyph.texture, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
+    }
+
+    for (const auto& [letter, left] : kLetters) {
+        float brightest = 0;
+        for (float y = 100; y < 200; y += 2) {
+            for (float x = left; x < left + 80; x += 2)
+                brightest = std::max(brightest, host.colorAt({x, y}).r);
+        }
+        EXPECT_GT(brightest, 0.8f) << letter;
+    }
+}
+
+TEST_F(Desktop, TheSoftLayerLandsWhereItWasDrawnAndBeneathWhatFollows) {
+    Canvas& canvas = *host.platform().canvas;
+    const auto square = [&](Vec2 low, float side, Color color) {
+        const Vec2 high = low + side;
+        const std::array<Vertex, 4> corners{{{low, color, {}},
+                                             {{high.x, low.y}, color, {}},
+                                             {high, color, {}},
+                                             {{low.x, high.y}, color, {}}}};
+        canvas.drawTriangles(Texture::None, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
+    };
+    canvas.clear(kBlack);
+    canvas.beginSoftLayer();
+    square({100, 300}, 200, Color::hex("#FF0000"));
+    canvas.endSoftLayer();
+    square({250, 450}, 100, Color::hex("#0000FF"));
+
+    const std::vector<std::pair<Vec2, Color>> expected{{{150, 350}, Color::hex("#FF0000")},
+                                                       {{50, 350}, kBlack},
+                                                       {{150, 550}, kBlack},
+                                                       {{280, 480}, Color::hex("#0000FF")}};
+    for (const auto& [pixel, color] : expected) {
+        const Color seen = host.colorAt(pixel);
+        EXPECT_NEAR(seen.r, color.r, 0.05f) << pixel.x << "," << pixel.y;
+        EXPECT_NEAR(seen.b, color.b, 0.05f) << pixel.x << "," << pixel.y;
+    }
+}
+
 }  // namespace
 }  // namespace zorbel

@@ -77,6 +77,12 @@ const GlyphAtlas::Placed& GlyphAtlas::glyph(Font font, char character, int pixel
     return entry->second;
 }
 
+void GlyphAtlas::uploadPending() {
+    for (const Upload& upload : pending_)
+        fillTexture(renderer_, *upload.page, upload.slot, upload.pixels.data());
+    pending_.clear();
+}
+
 void GlyphAtlas::turnPage() {
     cursor_ = {0, 0};
     shelfHeight_ = 0;
@@ -114,7 +120,7 @@ GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels
         for (int x = 0; x < ink.w; ++x)
             image[(y + 1) * slot.w + x + 1] |= pixelAt(*surface, ink.x + x, ink.y + y);
     }
-    fillTexture(renderer_, *page, slot, image.data());
+    pending_.push_back({page, slot, std::move(image)});
 
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, printable(character), &left, nullptr, nullptr, &top, nullptr);

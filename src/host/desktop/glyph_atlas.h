@@ -30,6 +30,11 @@ public:
 
     /// Call it once a frame, while no page is in use.
     void beginFrame() { ++frame_; }
+    /// Copies the glyphs rendered since the last call to their pages. Call it before drawing with a page.
+    ///
+    /// Changing a texture makes a graphics driver first finish the drawing that uses it, which a software one
+    /// does at a cost of most of a millisecond. A text's new glyphs thus go up together, as it is drawn.
+    void uploadPending();
 
 private:
     static constexpr int kSide = 512;
@@ -46,6 +51,13 @@ private:
         long lastShown = 0;
     };
 
+    /// A glyph's pixels on their way to a page.
+    struct Upload {
+        SDL_Texture* page;
+        SDL_Rect slot;
+        std::vector<Uint32> pixels;
+    };
+
     Placed render(TTF_Font* font, char character, int pixels);
     /// Finds a free place on the open page, or else on another, which it opens.
     SDL_Rect reserve(int width, int height);
@@ -56,6 +68,7 @@ private:
     std::unordered_map<int, Placed> glyphs_;
     /// The last is the open one.
     std::vector<Page> pages_;
+    std::vector<Upload> pending_;
     long frame_ = 0;
     /// Glyphs are packed in shelves; this is the next free place and the height of its shelf.
     SDL_Point cursor_{0, 0};

@@ -1,7 +1,9 @@
 #include "host/desktop/sdl_canvas.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "host/desktop/sdl_textures.h"
 #include "host/desktop/software_triangles.h"
 
 namespace zorbel {
@@ -9,6 +11,8 @@ namespace {
 
 /// Drawings declare the size at which they are shown on a screen of this width.
 constexpr float kDrawingReferenceWidth = 1080;
+/// The soft layer has a pixel for each two by two of the output's.
+constexpr float kSoftScale = 0.5f;
 
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -56,9 +60,36 @@ void SdlCanvas::clear(Color color) {
     pictures_.beginFrame();
     textures_.resize(1);
     if (!software_) warmUp_.step();
+    background_ = color;
     SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), 255);
     SDL_RenderClear(&renderer_);
     setClip(std::nullopt);
+}
+
+void SdlCanvas::beginSoftLayer() {
+    const glm::ivec2 size = glm::ceil(outputSize_ * kSoftScale);
+    glm::ivec2 made{};
+    if (softLayer_) SDL_QueryTexture(softLayer_.get(), nullptr, nullptr, &made.x, &made.y);
+    if (made != size)
+        softLayer_ = SDL_RenderTargetSupported(&renderer_) ? makeTarget(renderer_, size.x, size.y) : nullptr;
+    if (!softLayer_) return;
+
+    drawInto(renderer_, softLayer_.get());
+    inSoftLayer_ = true;
+    softScale_ = kSoftScale;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, toByte(background_.r), toByte(background_.g), toByte(background_.b),
+                           255);
+    SDL_RenderClear(&renderer_);
+}
+
+void SdlCanvas::endSoftLayer() {
+    if (!std::exchange(inSoftLayer_, false)) return;
+    softScale_ = 1;
+    drawInto(renderer_, nullptr);
+    SDL_RenderSetClipRect(&renderer_, &clip_);
+    SDL_SetTextureBlendMode(softLayer_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer_, softLayer_.get(), nullptr, nullptr);
 }
 
 void SdlCanvas::setClip(std::optional<Rect> clip) {
@@ -66,12 +97,12 @@ void SdlCanvas::setClip(std::optional<Rect> clip) {
     const Rect area = clip.value_or(screen).intersection(screen);
     const glm::ivec2 topLeft = glm::round(toReal({area.left(), area.top()}));
     const glm::ivec2 bottomRight = glm::round(toReal({area.right(), area.bottom()}));
-    const SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    SDL_RenderSetClipRect(&renderer_, &rect);
+    clip_ = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (!inSoftLayer_) SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
 SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
-    const Vec2 position = toReal(vertex.position);
+    const Vec2 position = toReal(vertex.position) * softScale_;
     const Vec2 uv = glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color;
     return {{position.x, position.y},
@@ -82,6 +113,7 @@ SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
 void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Vertex> vertices,
                               std::span<const int> indices) {
     SDL_Texture* texture = textures_.at(static_cast<std::size_t>(handle));
+    if (texture) glyphs_.uploadPending();
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
 

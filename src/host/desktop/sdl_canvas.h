@@ -22,6 +22,8 @@ public:
     void setClip(std::optional<Rect> clip) override;
     void drawTriangles(Texture texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
+    void beginSoftLayer() override;
+    void endSoftLayer() override;
     Texture picture(std::string_view name, float width) override;
     Vec2 pictureSize(std::string_view name) override { return pictures_.size(name); }
     Glyph glyph(Font font, char character, int pixels) override;
@@ -40,6 +42,13 @@ private:
     /// The real pixels left blank on the left and at the top.
     Vec2 margin_;
     float ratio_ = 1;
+    Color background_;
+    SDL_Rect clip_{};
+    /// Where soft drawings go; null if the renderer cannot draw into a texture.
+    SdlPtr<SDL_Texture> softLayer_;
+    /// How many of the soft layer's pixels there are to one of the output's, along each side.
+    float softScale_ = 1;
+    bool inSoftLayer_ = false;
     PictureCache pictures_;
     GlyphAtlas glyphs_;
     WarmUp warmUp_{renderer_};

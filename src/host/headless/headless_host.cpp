@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "host/desktop/asset_folder.h"
@@ -99,6 +100,17 @@ void HeadlessHost::passTime(double seconds) {
 void HeadlessHost::savePicture(const std::filesystem::path& file) {
     SDL_RenderFlush(parts_->renderer.get());
     if (IMG_SavePNG(parts_->surface.get(), file.c_str()) != 0) failSdl("cannot write " + file.string());
+}
+
+Color HeadlessHost::colorAt(Vec2 pixel) {
+    SDL_Surface& surface = *parts_->surface;
+    SDL_RenderFlush(parts_->renderer.get());
+    const int x = std::clamp(static_cast<int>(pixel.x), 0, surface.w - 1);
+    const int y = std::clamp(surface.h - 1 - static_cast<int>(pixel.y), 0, surface.h - 1);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x], surface.format, &r, &g,
+               &b);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
 }
 
 }  // namespace zorbel

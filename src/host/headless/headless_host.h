@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/host_options.h"
+#include "platform/color.h"
 #include "platform/platform.h"
 
 namespace zorbel {
@@ -27,6 +28,8 @@ public:
     void passTime(double seconds);
     /// Writes what was last drawn as a PNG file; throws std::runtime_error if it cannot.
     void savePicture(const std::filesystem::path& file);
+    /// The colour last drawn at a logical pixel.
+    Color colorAt(Vec2 pixel);
 
 private:
     struct Parts;

@@ -2,7 +2,7 @@
 # The Debian 12 packages Zorbel needs, and the function that installs the missing ones.
 
 GAME_PACKAGES=(g++ cmake ninja-build libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-quicksand
-    libbox2d-dev libopenal-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
+    libbox2d-dev libopenal-dev libssl-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libgl1 libgl1-mesa-dri)
 TEST_PACKAGES=(clang-format mold openssl xvfb xauth xdotool)
 

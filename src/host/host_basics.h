@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/desktop/aes_cipher.h"
 #include "host/desktop/disk_files.h"
+#include "host/desktop/openssl_cipher.h"
 #include "host/host_options.h"
 #include "platform/event_queue.h"
 #include "platform/input.h"
@@ -29,7 +29,7 @@ struct HostBasics {
     Screen screen;
     InputQueue input;
     DiskFiles files;
-    AesCipher cipher;
+    OpenSslCipher cipher;
     EventQueue events;
 };
 

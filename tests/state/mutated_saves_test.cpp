@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/random.h"
-#include "host/desktop/aes_cipher.h"
+#include "host/desktop/openssl_cipher.h"
 #include "support/menu_test.h"
 
 namespace zorbel {
@@ -104,7 +104,7 @@ protected:
         for (const auto& [scene, count] : arrivals) RecordProperty(scene, count);
     }
 
-    AesCipher cipher;
+    OpenSslCipher cipher;
     Random random{1};
     /// A sound save, and its record.
     std::string bytes, text;

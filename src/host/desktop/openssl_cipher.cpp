@@ -1,5 +1,6 @@
 #include "host/desktop/openssl_cipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -39,6 +40,13 @@ std::string transform(std::string_view bytes, std::string_view key, std::string_
 }
 
 }  // namespace
+
+OpenSslCipher::OpenSslCipher() {
+    // The save needs one built-in cipher. The machine's OpenSSL configuration would only cost memory and
+    // could change how the library behaves for the game, so it is never read.
+    static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+    if (!started) throw std::runtime_error("the cipher library could not start");
+}
 
 std::string OpenSslCipher::encrypt(std::string_view bytes, std::string_view key, std::string_view iv) const {
     return transform(bytes, key, iv, true);

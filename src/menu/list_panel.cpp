@@ -32,6 +32,18 @@ void ListPanel::showDiamonds() {
     diamondsTextBox->setNumber(game().diamonds);
 }
 
+void ListPanel::buildAhead() {
+    if (rows_.empty() && !node().activeInHierarchy()) buildRows();
+}
+
+void ListsAhead::onFrame() {
+    // The safe area is fitted, and the lists' widths known, after the first frames.
+    constexpr int kFramesBeforeBuilding = 3;
+    if (++framesSeen_ < kFramesBeforeBuilding || lists.empty()) return;
+    if (lists.back()) lists.back()->buildAhead();
+    lists.pop_back();
+}
+
 Node& ListPanel::addRow(std::string_view name) {
     Node& row = world().spawnUnder(buttonTemplate, myScrollBar->view->content->node());
     row.name = name;

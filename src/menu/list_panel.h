@@ -28,6 +28,9 @@ public:
 
     /// Shows the player's balance.
     void showDiamonds();
+    /// Builds the rows of a hidden list that has none, so that what they draw can be made before it shows.
+    /// They are built anew when it shows.
+    void buildAhead();
 
 protected:
     /// Adds the rows to the emptied list.
@@ -46,6 +49,17 @@ private:
     void onDisable() override;
 
     std::vector<Ref<Node>> rows_;
+};
+
+/// Has hidden lists build their rows ahead, one list a frame, once the menu has settled.
+class ListsAhead final : public Script {
+public:
+    std::vector<Ref<ListPanel>> lists;
+
+private:
+    void onFrame() override;
+
+    int framesSeen_ = 0;
 };
 
 /// A list panel's back button, which the back key presses too. It slides the panel out and then hides it.

@@ -59,6 +59,14 @@ public:
     virtual Glyph glyph(Font font, char character, int pixels) = 0;
     /// How far a character moves the pen, as a fraction of the font size.
     virtual float advance(Font font, char character) = 0;
+
+    /// Makes now, ahead of its first showing, what `picture` would make, so that the frame that first shows
+    /// it is no slower than the others. A canvas gives each frame a little time for this, after its drawing;
+    /// it answers false, and does nothing, once the time is spent or while the first picture is still
+    /// awaited.
+    virtual bool preparePicture(std::string_view /*name*/, float /*width*/) { return false; }
+    /// The same for `glyph`.
+    virtual bool prepareGlyph(Font /*font*/, char /*character*/, int /*pixels*/) { return false; }
 };
 
 }  // namespace zorbel

@@ -20,6 +20,19 @@ void Renderer::draw(const Overlay& overlay) {
         painter_.box({.fill = fill}, {}, {{}, world_.platform().screen->size});
     world_.platform().systemUi->draw(painter_);
     painter_.flush();
+    prepareAhead();
+}
+
+void Renderer::prepareAhead() {
+    if (world_.sceneName() != preparedScene_) {
+        preparedScene_ = world_.sceneName();
+        framesUntilPreparing_ = 0;
+    }
+    if (framesUntilPreparing_ > 0) {
+        --framesUntilPreparing_;
+    } else if (prepareInterface(world_, painter_.canvas())) {
+        framesUntilPreparing_ = kFramesBetweenPreparing;
+    }
 }
 
 Renderer::Iterator Renderer::drawSoftLayer(Iterator first, const Affine& view) {

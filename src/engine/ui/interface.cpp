@@ -62,6 +62,46 @@ void drawElement(const Node& node, Painter& painter, Inherited inherited) {
     if (rect->clipsChildren) painter.setClip(outerClip);
 }
 
+/// Passes on what would be made for drawing to the canvas's preparing, and draws nothing.
+class Rehearsal final : public Canvas {
+public:
+    explicit Rehearsal(Canvas& canvas) : canvas_(canvas) {}
+
+    /// The canvas has refused something in this frame.
+    bool stopped() const { return stopped_; }
+
+    float pixelRatio() const override { return canvas_.pixelRatio(); }
+    void clear(Color) override {}
+    void setClip(std::optional<Rect>) override {}
+    void drawTriangles(Texture, Blend, std::span<const Vertex>, std::span<const int>) override {}
+    Texture picture(std::string_view name, float width) override {
+        stopped_ = stopped_ || !canvas_.preparePicture(name, width);
+        return Texture::None;
+    }
+    Vec2 pictureSize(std::string_view name) override { return canvas_.pictureSize(name); }
+    Glyph glyph(Font font, char character, int pixels) override {
+        stopped_ = stopped_ || !canvas_.prepareGlyph(font, character, pixels);
+        return {};
+    }
+    float advance(Font font, char character) override { return canvas_.advance(font, character); }
+
+private:
+    Canvas& canvas_;
+    bool stopped_ = false;
+};
+
+/// Like drawElement, but for every element, and as it looks at rest.
+void prepareElement(const Node& node, Painter& painter, const Rehearsal& rehearsal) {
+    const UiRect* rect = node.doomed() ? nullptr : node.find<UiRect>();
+    if (!rect) return;
+    const Affine placed = rect->toScreen();
+    for (const Graphic* graphic : node.findAll<Graphic>()) {
+        if (rehearsal.stopped()) return;
+        graphic->draw(painter, placed, rect->localRect(), kWhite);
+    }
+    for (const auto& child : node.children()) prepareElement(*child, painter, rehearsal);
+}
+
 bool takesPresses(const Node& node) {
     return std::ranges::any_of(node.components(), [](const std::unique_ptr<Component>& component) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -110,6 +150,16 @@ void describe(const Node& node, std::vector<UiItem>& items) {
 
 void drawInterface(World& world, Painter& painter) {
     for (const UiCanvas* canvas : canvasesOf(world)) drawElement(canvas->node(), painter, {});
+}
+
+bool prepareInterface(World& world, Canvas& canvas) {
+    Rehearsal rehearsal{canvas};
+    Painter painter{rehearsal};
+    for (const auto& root : world.roots()) {
+        if (const UiCanvas* top = root->find<UiCanvas>()) prepareElement(top->node(), painter, rehearsal);
+        if (rehearsal.stopped()) return false;
+    }
+    return true;
 }
 
 Node* elementAt(World& world, Vec2 pixel) {

@@ -13,6 +13,8 @@ namespace {
 constexpr float kDrawingReferenceWidth = 1080;
 /// The soft layer has a pixel for each two by two of the output's.
 constexpr float kSoftScale = 0.5f;
+/// How long a frame may spend making things ahead of their showing; a small part of a frame.
+constexpr double kPreparingSeconds = 0.0015;
 
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -58,6 +60,10 @@ void SdlCanvas::clear(Color color) {
     fitOutput();
     glyphs_.beginFrame();
     pictures_.beginFrame();
+    // Glyphs prepared in the last frame go up while no drawing uses their page.
+    glyphs_.uploadPending();
+    ++frames_;
+    preparing_ = 0;
     textures_.resize(1);
     if (!software_) warmUp_.step();
     background_ = color;
@@ -141,6 +147,30 @@ Glyph SdlCanvas::glyph(Font font, char character, int pixels) {
     auto [glyph, page] = glyphs_.glyph(font, character, pixels);
     glyph.texture = handleOf(page);
     return glyph;
+}
+
+}  // namespace zorbel
+
+namespace zorbel {
+
+template <class Work>
+bool SdlCanvas::prepare(Work work) {
+    // The first picture is not kept waiting.
+    const auto budget =
+        static_cast<Uint64>(kPreparingSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (frames_ <= 1 || preparing_ >= budget) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    work();
+    preparing_ += SDL_GetPerformanceCounter() - start;
+    return true;
+}
+
+bool SdlCanvas::preparePicture(std::string_view name, float width) {
+    return prepare([&] { pictures_.texture(name, width * ratio_); });
+}
+
+bool SdlCanvas::prepareGlyph(Font font, char character, int pixels) {
+    return prepare([&] { glyphs_.glyph(font, character, pixels); });
 }
 
 }  // namespace zorbel

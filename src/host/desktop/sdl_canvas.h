@@ -28,11 +28,16 @@ public:
     Vec2 pictureSize(std::string_view name) override { return pictures_.size(name); }
     Glyph glyph(Font font, char character, int pixels) override;
     float advance(Font font, char character) override { return glyphs_.advance(font, character); }
+    bool preparePicture(std::string_view name, float width) override;
+    bool prepareGlyph(Font font, char character, int pixels) override;
 
 private:
     void fitOutput();
     Vec2 toReal(Vec2 logical) const;
     Texture handleOf(SDL_Texture* texture);
+    /// Does `work` if the frame has time left for preparing, and counts the time it takes.
+    template <class Work>
+    bool prepare(Work work);
     SDL_Vertex convert(const Vertex& vertex) const;
 
     SDL_Renderer& renderer_;
@@ -55,6 +60,9 @@ private:
     /// The textures used in this frame; a Texture is a position in it.
     std::vector<SDL_Texture*> textures_{nullptr};
     std::vector<SDL_Vertex> vertices_;
+    long frames_ = 0;
+    /// The time spent preparing in this frame, in performance counter ticks.
+    Uint64 preparing_ = 0;
 };
 
 }  // namespace zorbel

@@ -119,6 +119,9 @@ void buildMainMenuScene(World& world) {
     wireSafeArea(scene);
     wireCamera(camera, scene, title);
     stackScreens(scene);
+    // The levels list waits for a mode to be chosen.
+    scene.canvas.add<ListsAhead>().lists = {scene.modesPanel.get<ListPanel>(),
+                                            scene.shopPanel.get<ListPanel>()};
 }
 
 }  // namespace zorbel

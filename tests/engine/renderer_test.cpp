@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "harness/temp_folder.h"
 #include "host/headless/headless_host.h"
+#include "scenes/widgets.h"
 
 namespace zorbel {
 namespace {
@@ -92,6 +95,87 @@ TEST(Renderer, DrawsTheSoftBottomOfTheSceneApartAndLetsOnlyLightMoveAcrossIt) {
         engine.frame(1.0f / 60, true);
         EXPECT_EQ(canvas.steps, expected) << placed.front().name << " " << placed.size();
     }
+}
+
+/// Notes what drawing asks for and what it is asked to prepare. It makes a few new things a frame, and finds
+/// what it made at no cost.
+class PreparingCanvas final : public Canvas {
+public:
+    using Asked = std::set<std::tuple<std::string, float, int>>;
+    Asked drawn, prepared;
+    int perFrame = 3;
+
+    float pixelRatio() const override { return 0.5f; }
+    void clear(Color) override { left_ = perFrame; }
+    void setClip(std::optional<Rect>) override {}
+    void drawTriangles(Texture, Blend, std::span<const Vertex>, std::span<const int>) override {}
+    Texture picture(std::string_view name, float width) override {
+        drawn.emplace(name, width, 0);
+        return Texture{1};
+    }
+    Vec2 pictureSize(std::string_view) override { return {200, 100}; }
+    Glyph glyph(Font font, char character, int pixels) override {
+        drawn.emplace(std::string{character}, static_cast<float>(font), pixels);
+        return {.texture = Texture{1}};
+    }
+    float advance(Font, char) override { return 0.5f; }
+    bool preparePicture(std::string_view name, float width) override {
+        return take({std::string{name}, width, 0});
+    }
+    bool prepareGlyph(Font font, char character, int pixels) override {
+        return take({std::string{character}, static_cast<float>(font), pixels});
+    }
+
+private:
+    bool take(Asked::value_type asked) {
+        if (prepared.contains(asked)) return true;
+        if (left_ <= 0) return false;
+        --left_;
+        prepared.insert(std::move(asked));
+        return true;
+    }
+
+    int left_ = 0;
+};
+
+TEST(Renderer, PreparesWhatHiddenAndFadedElementsWillDrawAtTheSizesTheyDrawIt) {
+    TempFolder folder;
+    HeadlessHost host{{.dataDir = folder.path()}, false};
+    PreparingCanvas canvas;
+    host.platform().canvas = &canvas;
+    Engine engine{host.platform(), 1};
+    World& world = engine.world();
+    Ref<Node> panel, faded;
+    world.registerScene("test", [&](World& w) {
+        w.addNode("camera").add<Camera>();
+        Node& ui = addCanvas(w, "ui");
+        panel = addElement(ui, "panel");
+        rectOf(*panel).place(align::kCenter, {}, {600, 400});
+        rectOf(addImage(*panel, "icon", "menu_tick")).place(align::kTop, {0, -50}, {120, 80});
+        rectOf(addText(*panel, "price", "Buy 42", {.size = 30, .font = Font::Bold}))
+            .place(align::kBottom, {0, 40}, {400, 50});
+        // Nested and scaled, as a list's row is.
+        Node& row = addElement(*panel, "row");
+        rectOf(row).place(align::kCenter, {}, {300, 100});
+        row.transform().localScale = Vec3{1.5f};
+        addText(row, "label", "Owned");
+        panel->setActive(false);
+        faded = addElement(ui, "faded");
+        addText(*faded, "hint", "Tap");
+        faded->opacity = 0;
+    });
+    world.loadScene("test");
+    world.endFrame();
+
+    // Three things a frame: the walk stops where the canvas refuses, and picks up in later frames.
+    for (int i = 0; i < 12; ++i) engine.frame(1.0f / 60, true);
+    EXPECT_THAT(canvas.drawn, testing::IsEmpty());
+
+    panel->setActive(true);
+    faded->opacity = 1;
+    engine.frame(1.0f / 60, true);
+    ASSERT_EQ(canvas.drawn.size(), 15) << "the picture and the 14 characters of the texts";
+    EXPECT_THAT(canvas.prepared, testing::IsSupersetOf(canvas.drawn));
 }
 
 }  // namespace

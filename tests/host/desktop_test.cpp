@@ -59,6 +59,40 @@ TEST_F(Desktop, AGlyphShowsInTheFrameThatFirstAsksForIt) {
     }
 }
 
+TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShows) {
+    Canvas& canvas = *host.platform().canvas;
+    canvas.clear(kBlack);
+    EXPECT_FALSE(canvas.prepareGlyph(Font::Bold, 'H', 80)) << "the first picture is not kept waiting";
+    EXPECT_FALSE(canvas.preparePicture("menu_tick", 100));
+
+    canvas.clear(kBlack);
+    EXPECT_TRUE(canvas.prepareGlyph(Font::Bold, 'H', 80));
+    EXPECT_TRUE(canvas.preparePicture("menu_tick", 100));
+    // Large glyphs take long enough to use up a frame's time.
+    int made = 0;
+    for (char letter = 'A'; letter <= 'Z' && canvas.prepareGlyph(Font::Regular, letter, 256); ++letter)
+        ++made;
+    EXPECT_LT(made, 26);
+
+    // The glyph made ahead is the one drawn, and its pixels went up with the new frame.
+    canvas.clear(kBlack);
+    EXPECT_TRUE(canvas.prepareGlyph(Font::Regular, 'Z', 256)) << "the next frame has time again";
+    const Glyph glyph = canvas.glyph(Font::Bold, 'H', 80);
+    ASSERT_NE(glyph.texture, Texture::None);
+    const Vec2 low{40, 100}, high{120, 200};
+    const Vec2 uvLow = glyph.uvTopLeft, uvHigh = glyph.uvBottomRight;
+    const std::array<Vertex, 4> corners{{{low, kWhite, {uvLow.x, uvHigh.y}},
+                                         {{high.x, low.y}, kWhite, uvHigh},
+                                         {high, kWhite, {uvHigh.x, uvLow.y}},
+                                         {{low.x, high.y}, kWhite, uvLow}}};
+    canvas.drawTriangles(glyph.texture, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
+    float brightest = 0;
+    for (float y = low.y; y < high.y; y += 2) {
+        for (float x = low.x; x < high.x; x += 2) brightest = std::max(brightest, host.colorAt({x, y}).r);
+    }
+    EXPECT_GT(brightest, 0.8f);
+}
+
 TEST_F(Desktop, TheSoftLayerLandsWhereItWasDrawnAndBeneathWhatFollows) {
     Canvas& canvas = *host.platform().canvas;
     const auto square = [&](Vec2 low, float side, Color color) {

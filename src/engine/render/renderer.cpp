@@ -26,7 +26,7 @@ void Renderer::draw(const Overlay& overlay) {
 void Renderer::prepareAhead() {
     if (world_.sceneName() != preparedScene_) {
         preparedScene_ = world_.sceneName();
-        framesUntilPreparing_ = 0;
+        framesUntilPreparing_ = kFramesAfterLoad;
     }
     if (framesUntilPreparing_ > 0) {
         --framesUntilPreparing_;

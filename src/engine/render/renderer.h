@@ -31,11 +31,12 @@ private:
 
     /// Once all is ready, the interface is looked over again after this many frames, for what has come since.
     static constexpr int kFramesBetweenPreparing = 30;
+    /// A new scene's first frames are slow enough with what they show.
+    static constexpr int kFramesAfterLoad = 3;
 
     World& world_;
     Painter painter_;
     int framesUntilPreparing_ = 0;
-    /// A new scene is looked over at once.
     std::string preparedScene_;
     std::vector<const Drawable*> sorted_, soft_, sharp_;
 };

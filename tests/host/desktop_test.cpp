@@ -13,6 +13,28 @@ class Desktop : public testing::Test {
 protected:
     TempFolder folder;
     HeadlessHost host{{.dataDir = folder.path()}, false};
+
+    /// Draws a glyph into the box of 80 by 100 pixels whose lower left corner is `low`.
+    void drawGlyph(const Glyph& glyph, Vec2 low) {
+        const Vec2 high = low + Vec2{80, 100};
+        const Vec2 uvLow = glyph.uvTopLeft, uvHigh = glyph.uvBottomRight;
+        const std::array<Vertex, 4> corners{{{low, kWhite, {uvLow.x, uvHigh.y}},
+                                             {{high.x, low.y}, kWhite, uvHigh},
+                                             {high, kWhite, {uvHigh.x, uvLow.y}},
+                                             {{low.x, high.y}, kWhite, uvLow}}};
+        host.platform().canvas->drawTriangles(glyph.texture, Blend::Cover, corners,
+                                              std::array{0, 1, 2, 0, 2, 3});
+    }
+
+    /// The brightest red in that box.
+    float brightestAt(Vec2 low) {
+        float brightest = 0;
+        for (float y = low.y; y < low.y + 100; y += 2) {
+            for (float x = low.x; x < low.x + 80; x += 2)
+                brightest = std::max(brightest, host.colorAt({x, y}).r);
+        }
+        return brightest;
+    }
 };
 
 TEST_F(Desktop, EveryGlyphOfAFrameHasAPlaceOfItsOwnHoweverLargeTheText) {
@@ -40,23 +62,9 @@ TEST_F(Desktop, AGlyphShowsInTheFrameThatFirstAsksForIt) {
     for (const auto& [letter, left] : kLetters) {
         const Glyph glyph = canvas.glyph(Font::Bold, letter, 80);
         ASSERT_NE(glyph.texture, Texture::None);
-        const Vec2 low{left, 100}, high{left + 80, 200};
-        const Vec2 uvLow = glyph.uvTopLeft, uvHigh = glyph.uvBottomRight;
-        const std::array<Vertex, 4> corners{{{low, kWhite, {uvLow.x, uvHigh.y}},
-                                             {{high.x, low.y}, kWhite, uvHigh},
-                                             {high, kWhite, {uvHigh.x, uvLow.y}},
-                                             {{low.x, high.y}, kWhite, uvLow}}};
-        canvas.drawTriangles(glyph.texture, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
+        drawGlyph(glyph, {left, 100});
     }
-
-    for (const auto& [letter, left] : kLetters) {
-        float brightest = 0;
-        for (float y = 100; y < 200; y += 2) {
-            for (float x = left; x < left + 80; x += 2)
-                brightest = std::max(brightest, host.colorAt({x, y}).r);
-        }
-        EXPECT_GT(brightest, 0.8f) << letter;
-    }
+    for (const auto& [letter, left] : kLetters) EXPECT_GT(brightestAt({left, 100}), 0.8f) << letter;
 }
 
 TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShows) {
@@ -79,18 +87,8 @@ TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShow
     EXPECT_TRUE(canvas.prepareGlyph(Font::Regular, 'Z', 256)) << "the next frame has time again";
     const Glyph glyph = canvas.glyph(Font::Bold, 'H', 80);
     ASSERT_NE(glyph.texture, Texture::None);
-    const Vec2 low{40, 100}, high{120, 200};
-    const Vec2 uvLow = glyph.uvTopLeft, uvHigh = glyph.uvBottomRight;
-    const std::array<Vertex, 4> corners{{{low, kWhite, {uvLow.x, uvHigh.y}},
-                                         {{high.x, low.y}, kWhite, uvHigh},
-                                         {high, kWhite, {uvHigh.x, uvLow.y}},
-                                         {{low.x, high.y}, kWhite, uvLow}}};
-    canvas.drawTriangles(glyph.texture, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
-    float brightest = 0;
-    for (float y = low.y; y < high.y; y += 2) {
-        for (float x = low.x; x < high.x; x += 2) brightest = std::max(brightest, host.colorAt({x, y}).r);
-    }
-    EXPECT_GT(brightest, 0.8f);
+    drawGlyph(glyph, {40, 100});
+    EXPECT_GT(brightestAt({40, 100}), 0.8f);
 }
 
 TEST_F(Desktop, TheSoftLayerLandsWhereItWasDrawnAndBeneathWhatFollows) {

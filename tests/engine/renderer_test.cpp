@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/engine.h"
@@ -13,6 +14,32 @@ namespace zorbel {
 namespace {
 
 using Steps = std::vector<std::string>;
+
+/// An engine on the headless host that draws on `canvas`, in a scene of a camera and what `build` adds.
+class CanvasStage {
+public:
+    CanvasStage(Canvas& canvas, const std::function<void(World&)>& build) : engine_{drawingOn(canvas), 1} {
+        World& world = engine_.world();
+        world.registerScene("test", [&build](World& w) {
+            w.addNode("camera").add<Camera>();
+            build(w);
+        });
+        world.loadScene("test");
+        world.endFrame();
+    }
+
+    void frame() { engine_.frame(1.0f / 60, true); }
+
+private:
+    Platform& drawingOn(Canvas& canvas) {
+        host_.platform().canvas = &canvas;
+        return host_.platform();
+    }
+
+    TempFolder folder_;
+    HeadlessHost host_{{.dataDir = folder_.path()}, false};
+    Engine engine_;
+};
 
 /// Notes the soft layer and each drawing, by the name its drawable gives in the red of its colour.
 class NotingCanvas final : public Canvas {
@@ -76,23 +103,16 @@ TEST(Renderer, DrawsTheSoftBottomOfTheSceneApartAndLetsOnlyLightMoveAcrossIt) {
     };
 
     for (const auto& [placed, expected] : cases) {
-        TempFolder folder;
-        HeadlessHost host{{.dataDir = folder.path()}, false};
         NotingCanvas canvas;
-        host.platform().canvas = &canvas;
-        Engine engine{host.platform(), 1};
-        World& world = engine.world();
-        world.registerScene("test", [&](World& w) {
-            w.addNode("camera").add<Camera>();
-            for (int i = 0; i < std::ssize(placed); ++i) {
-                auto& mark =
-                    w.addNode(placed[i].name).add<Mark>(placed[i].name, placed[i].blend, placed[i].soft);
-                mark.order = i;
-            }
-        });
-        world.loadScene("test");
-        world.endFrame();
-        engine.frame(1.0f / 60, true);
+        CanvasStage stage{
+            canvas, [&](World& w) {
+                for (int i = 0; i < std::ssize(placed); ++i) {
+                    auto& mark =
+                        w.addNode(placed[i].name).add<Mark>(placed[i].name, placed[i].blend, placed[i].soft);
+                    mark.order = i;
+                }
+            }};
+        stage.frame();
         EXPECT_EQ(canvas.steps, expected) << placed.front().name << " " << placed.size();
     }
 }
@@ -139,41 +159,34 @@ private:
 };
 
 TEST(Renderer, PreparesWhatHiddenAndFadedElementsWillDrawAtTheSizesTheyDrawIt) {
-    TempFolder folder;
-    HeadlessHost host{{.dataDir = folder.path()}, false};
     PreparingCanvas canvas;
-    host.platform().canvas = &canvas;
-    Engine engine{host.platform(), 1};
-    World& world = engine.world();
     Ref<Node> panel, faded;
-    world.registerScene("test", [&](World& w) {
-        w.addNode("camera").add<Camera>();
-        Node& ui = addCanvas(w, "ui");
-        panel = addElement(ui, "panel");
-        rectOf(*panel).place(align::kCenter, {}, {600, 400});
-        rectOf(addImage(*panel, "icon", "menu_tick")).place(align::kTop, {0, -50}, {120, 80});
-        rectOf(addText(*panel, "price", "Buy 42", {.size = 30, .font = Font::Bold}))
-            .place(align::kBottom, {0, 40}, {400, 50});
-        // Nested and scaled, as a list's row is.
-        Node& row = addElement(*panel, "row");
-        rectOf(row).place(align::kCenter, {}, {300, 100});
-        row.transform().localScale = Vec3{1.5f};
-        addText(row, "label", "Owned");
-        panel->setActive(false);
-        faded = addElement(ui, "faded");
-        addText(*faded, "hint", "Tap");
-        faded->opacity = 0;
-    });
-    world.loadScene("test");
-    world.endFrame();
+    CanvasStage stage{
+        canvas, [&](World& w) {
+            Node& ui = addCanvas(w, "ui");
+            panel = addElement(ui, "panel");
+            rectOf(*panel).place(align::kCenter, {}, {600, 400});
+            rectOf(addImage(*panel, "icon", "menu_tick")).place(align::kTop, {0, -50}, {120, 80});
+            rectOf(addText(*panel, "price", "Buy 42", {.size = 30, .font = Font::Bold}))
+                .place(align::kBottom, {0, 40}, {400, 50});
+            // Nested and scaled, as a list's row is.
+            Node& row = addElement(*panel, "row");
+            rectOf(row).place(align::kCenter, {}, {300, 100});
+            row.transform().localScale = Vec3{1.5f};
+            addText(row, "label", "Owned");
+            panel->setActive(false);
+            faded = addElement(ui, "faded");
+            addText(*faded, "hint", "Tap");
+            faded->opacity = 0;
+        }};
 
     // Three things a frame: the walk stops where the canvas refuses, and picks up in later frames.
-    for (int i = 0; i < 12; ++i) engine.frame(1.0f / 60, true);
+    for (int i = 0; i < 12; ++i) stage.frame();
     EXPECT_THAT(canvas.drawn, testing::IsEmpty());
 
     panel->setActive(true);
     faded->opacity = 1;
-    engine.frame(1.0f / 60, true);
+    stage.frame();
     ASSERT_EQ(canvas.drawn.size(), 15) << "the picture and the 14 characters of the texts";
     EXPECT_THAT(canvas.prepared, testing::IsSupersetOf(canvas.drawn));
 }

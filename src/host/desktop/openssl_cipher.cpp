@@ -1,41 +1,64 @@
 #include "host/desktop/openssl_cipher.h"
 
+// The block functions, which OpenSSL counts as old, reach AES through a small part of the library. Its
+// general cipher interface would first load a provider, and touch twice as much of the library's code.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/crypto.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
 
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace zorbel {
 namespace {
 
 constexpr std::size_t kKeyBytes = 32;
-constexpr std::size_t kBlockBytes = 16;
+constexpr std::size_t kBlockBytes = AES_BLOCK_SIZE;
 
 const unsigned char* raw(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
+
+/// Wipes the key schedule however the function that used it ends.
+struct Schedule {
+    AES_KEY key{};
+    ~Schedule() { OPENSSL_cleanse(&key, sizeof key); }
+};
 
 std::string transform(std::string_view bytes, std::string_view key, std::string_view iv, bool encrypting) {
     if (key.size() != kKeyBytes || iv.size() != kBlockBytes) {
         throw std::runtime_error("the cipher's key or vector has the wrong length");
     }
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free};
-    std::string result(bytes.size() + kBlockBytes, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(result.data());
-    int body = 0, tail = 0;
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, raw(key), raw(iv), encrypting) ||
-        !EVP_CipherUpdate(context.get(), out, &body, raw(bytes), static_cast<int>(bytes.size())) ||
-        !EVP_CipherFinal_ex(context.get(), out + body, &tail)) {
-        const char* reason = ERR_reason_error_string(ERR_get_error());
-        ERR_clear_error();
-        throw std::runtime_error(reason ? reason : "the cipher failed");
+    Schedule schedule;
+    const int keyBits = static_cast<int>(kKeyBytes * 8);
+    if ((encrypting ? AES_set_encrypt_key : AES_set_decrypt_key)(raw(key), keyBits, &schedule.key) != 0) {
+        throw std::runtime_error("the cipher failed");
     }
-    result.resize(static_cast<std::size_t>(body + tail));
+    unsigned char chain[kBlockBytes];
+    std::copy_n(raw(iv), kBlockBytes, chain);
+
+    std::vector<unsigned char> input(raw(bytes), raw(bytes) + bytes.size());
+    if (encrypting) {
+        // PKCS#7: always from one to a whole block of padding, each byte telling how many there are.
+        const std::size_t padding = kBlockBytes - bytes.size() % kBlockBytes;
+        input.insert(input.end(), padding, static_cast<unsigned char>(padding));
+    } else if (input.empty() || input.size() % kBlockBytes != 0) {
+        throw std::runtime_error("wrong final block length");
+    }
+
+    std::string result(input.size(), '\0');
+    AES_cbc_encrypt(input.data(), reinterpret_cast<unsigned char*>(result.data()), input.size(),
+                    &schedule.key, chain, encrypting ? AES_ENCRYPT : AES_DECRYPT);
+    if (encrypting) return result;
+
+    const auto padding = static_cast<unsigned char>(result.back());
+    const bool padded = padding >= 1 && padding <= kBlockBytes &&
+                        std::all_of(result.end() - padding, result.end(),
+                                    [padding](char byte) { return static_cast<unsigned char>(byte) == padding; });
+    if (!padded) throw std::runtime_error("bad decrypt");
+    result.resize(result.size() - padding);
     return result;
 }
 

@@ -55,8 +55,9 @@ std::string transform(std::string_view bytes, std::string_view key, std::string_
 
     const auto padding = static_cast<unsigned char>(result.back());
     const bool padded = padding >= 1 && padding <= kBlockBytes &&
-                        std::all_of(result.end() - padding, result.end(),
-                                    [padding](char byte) { return static_cast<unsigned char>(byte) == padding; });
+                        std::all_of(result.end() - padding, result.end(), [padding](char byte) {
+                            return static_cast<unsigned char>(byte) == padding;
+                        });
     if (!padded) throw std::runtime_error("bad decrypt");
     result.resize(result.size() - padding);
     return result;

@@ -14,8 +14,12 @@
 namespace zorbel {
 namespace {
 
-/// In pixels.
-constexpr float kLargePicture = 256 * 256;
+/// The textures may hold this much, in bytes, at the drawings' reference size, and a quarter of it at half
+/// that size. It is room for the busiest scene and what the next one shares with it.
+constexpr double kFullCache = 8 << 20;
+/// A picture that has shown in the last so many frames stays. The interface makes its pictures ahead twice as
+/// often, so none that is about to show is dropped.
+constexpr long kFramesKept = 60;
 
 /// The value of the first attribute with this name, which is the root element's.
 float numberAttribute(std::string_view svg, std::string_view name) {
@@ -40,7 +44,8 @@ SDL_Texture* PictureCache::texture(std::string_view name, float width) {
 
     if (!picture.levels[level]) {
         SDL_RWops* source = SDL_RWFromConstMem(picture.svg.data(), static_cast<int>(picture.svg.size()));
-        picture.levels[level] = upload(IMG_LoadSizedSVG_RW(source, static_cast<int>(std::ceil(pixels.x)), 0));
+        picture.levels[level] =
+            upload(picture, IMG_LoadSizedSVG_RW(source, static_cast<int>(std::ceil(pixels.x)), 0));
         SDL_RWclose(source);
     }
     return picture.levels[level].get();
@@ -48,13 +53,11 @@ SDL_Texture* PictureCache::texture(std::string_view name, float width) {
 
 void PictureCache::setDrawingScale(float scale) {
     if (scale == std::exchange(drawingScale_, scale)) return;
-    std::erase_if(entries_, [](const auto& named) { return !named.second.svg.empty(); });
-}
-
-void PictureCache::dropIdlePictures() {
     std::erase_if(entries_, [this](const auto& named) {
         const Entry& picture = named.second;
-        return picture.size.x * picture.size.y > kLargePicture && picture.lastShown < frame_ - 1;
+        if (picture.svg.empty()) return false;
+        bytes_ -= picture.bytes;
+        return true;
     });
 }
 
@@ -72,18 +75,40 @@ PictureCache::Entry PictureCache::load(std::string_view name) {
         picture.size = {numberAttribute(picture.svg, "width"), numberAttribute(picture.svg, "height")};
     } else if (SDL_Surface* image =
                    SDL_LoadBMP((assetFolder() / "textures" / fmt::format("{}.bmp", name)).c_str())) {
-        dropIdlePictures();
         picture.size = {image->w, image->h};
-        picture.levels[0] = upload(image);
+        picture.levels[0] = upload(picture, image);
     }
     if (picture.size.x > 0 && picture.size.y > 0) return picture;
     log_.line("The picture \"{}\" is missing", name);
     return {};
 }
 
-SdlPtr<SDL_Texture> PictureCache::upload(SDL_Surface* image) {
+void PictureCache::makeRoom(std::size_t bytes) {
+    const double room = kFullCache * drawingScale_ * drawingScale_;
+    while (static_cast<double>(bytes_ + bytes) > room) {
+        auto idlest = entries_.end();
+        for (auto named = entries_.begin(); named != entries_.end(); ++named) {
+            const Entry& held = named->second;
+            if (held.bytes > 0 && (idlest == entries_.end() || held.lastShown < idlest->second.lastShown))
+                idlest = named;
+        }
+        if (idlest == entries_.end() || idlest->second.lastShown >= frame_ - kFramesKept) return;
+        bytes_ -= idlest->second.bytes;
+        entries_.erase(idlest);
+    }
+}
+
+SdlPtr<SDL_Texture> PictureCache::upload(Entry& picture, SDL_Surface* image) {
     const SdlPtr<SDL_Surface> surface{image};
-    return surface ? makeTexture(renderer_, *surface) : nullptr;
+    if (!surface) return nullptr;
+    const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    makeRoom(bytes);
+    SdlPtr<SDL_Texture> texture = makeTexture(renderer_, *surface);
+    if (texture) {
+        picture.bytes += bytes;
+        bytes_ += bytes;
+    }
+    return texture;
 }
 
 }  // namespace zorbel

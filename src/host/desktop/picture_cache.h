@@ -26,6 +26,8 @@ public:
     void setDrawingScale(float scale);
     /// Call it once a frame, while no texture is in use.
     void beginFrame() { ++frame_; }
+    /// What the textures hold together.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     /// A drawing is rendered at its full size, a half, a quarter or an eighth, so it is never shrunk much.
@@ -36,20 +38,22 @@ private:
         /// A drawing's source; empty for a baked image.
         std::string svg;
         std::array<SdlPtr<SDL_Texture>, kLevels> levels;
+        std::size_t bytes = 0;
         long lastShown = 0;
     };
 
     Entry& entry(std::string_view name);
     Entry load(std::string_view name);
-    /// Frees the large pictures that do not show any more. Most serve only the menu or a few levels, so a new
-    /// baked image is the sign that they have had their turn.
-    void dropIdlePictures();
-    SdlPtr<SDL_Texture> upload(SDL_Surface* image);
+    /// Frees the pictures that have gone unseen the longest, until there is room for so many more bytes or
+    /// the rest have shown of late. Most serve only the menu or a few levels.
+    void makeRoom(std::size_t bytes);
+    SdlPtr<SDL_Texture> upload(Entry& picture, SDL_Surface* image);
 
     SDL_Renderer& renderer_;
     Log& log_;
     float drawingScale_ = 1;
     long frame_ = 0;
+    std::size_t bytes_ = 0;
     std::map<std::string, Entry, std::less<>> entries_;
 };
 

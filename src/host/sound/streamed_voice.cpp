@@ -10,8 +10,8 @@ namespace zorbel {
 
 namespace {
 
-/// The buffers together hold near a fifth of a second, which outlasts a slow frame.
-constexpr long kBufferFrames = 2048;
+/// The buffers together hold near a tenth of a second, which outlasts a slow frame.
+constexpr long kBufferFrames = 1024;
 /// A voice that starts in the middle of its clip rises over this many frames.
 constexpr long kFadeInFrames = 256;
 constexpr float kFadeOutSeconds = 0.07f;

@@ -15,8 +15,6 @@ constexpr float kDrawingReferenceWidth = 1080;
 constexpr float kSoftScale = 0.5f;
 /// How long a frame may spend making things ahead of their showing; a small part of a frame.
 constexpr double kPreparingSeconds = 0.0015;
-/// A frame that took longer than this to draw showed something new, and has been slow enough.
-constexpr double kBusyFrameSeconds = 0.005;
 
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -66,7 +64,6 @@ void SdlCanvas::clear(Color color) {
     glyphs_.uploadPending();
     ++frames_;
     preparing_ = 0;
-    frameStart_ = SDL_GetPerformanceCounter();
     textures_.resize(1);
     if (!software_) warmUp_.step();
     background_ = color;

@@ -61,7 +61,6 @@ private:
     std::vector<SDL_Texture*> textures_{nullptr};
     std::vector<SDL_Vertex> vertices_;
     long frames_ = 0;
-    Uint64 frameStart_ = 0;
     /// The time spent preparing in this frame, in performance counter ticks.
     Uint64 preparing_ = 0;
 };

@@ -14,8 +14,8 @@
 namespace zorbel {
 namespace {
 
-/// The textures may hold this much, in bytes, at the drawings' reference size, and a quarter of it at half
-/// that size. It is room for the busiest scene and what the next one shares with it.
+/// Past this many bytes of textures at the drawings' reference size, a quarter of it at half that size, the
+/// pictures that have not shown for a while are let go of. A busy scene may hold more: what shows stays.
 constexpr double kFullCache = 8 << 20;
 /// A picture that has shown in the last so many frames stays. The interface makes its pictures ahead twice as
 /// often, so none that is about to show is dropped.

@@ -45,10 +45,9 @@ public:
     virtual void setClip(std::optional<Rect> clip) = 0;
     virtual void drawTriangles(Texture texture, Blend blend, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
-    /// What is drawn from here to `endSoftLayer` may be drawn at half the resolution, and then enlarged, at a
-    /// quarter of the cost. It is for smooth pictures that lie beneath all else, right after `clear`.
-    virtual void beginSoftLayer() {}
-    virtual void endSoftLayer() {}
+    /// Sets the graphics driver to work on what has been drawn so far, so that it draws that while the rest
+    /// of the frame is being made.
+    virtual void submit() {}
 
     /// The named picture, sharp enough to be shown `width` logical pixels wide; None if there is none.
     virtual Texture picture(std::string_view name, float width) = 0;

@@ -41,7 +41,8 @@ private:
     Engine engine_;
 };
 
-/// Notes the soft layer and each drawing, by the name its drawable gives in the red of its colour.
+/// Notes each drawing, by the name its drawable gives in the red of its colour, and each time the drawings so
+/// far are handed to the driver.
 class NotingCanvas final : public Canvas {
 public:
     Steps steps;
@@ -52,23 +53,19 @@ public:
     void drawTriangles(Texture, Blend, std::span<const Vertex> vertices, std::span<const int>) override {
         steps.push_back(names.at(static_cast<std::size_t>(vertices.front().color.r * 10)));
     }
-    void beginSoftLayer() override { steps.emplace_back("{"); }
-    void endSoftLayer() override { steps.emplace_back("}"); }
+    void submit() override { steps.emplace_back("|"); }
     Texture picture(std::string_view, float) override { return Texture::None; }
     Vec2 pictureSize(std::string_view) override { return {}; }
     Glyph glyph(Font, char, int) override { return {}; }
     float advance(Font, char) override { return 0; }
 
-    static constexpr std::array<const char*, 5> names{"sky", "veil", "stars", "gas", "ripple"};
+    static constexpr std::array<const char*, 4> names{"sky", "stars", "rock", "badge"};
 };
 
 /// Draws one triangle that carries its name.
 class Mark final : public Drawable {
 public:
-    Mark(std::string_view name, Blend blending, bool isSoft) : name_(name) {
-        blend = blending;
-        soft = isSoft;
-    }
+    Mark(std::string_view name, int onLayer) : name_(name) { layer = onLayer; }
 
     void draw(Painter& painter, const Affine&) const override {
         const auto index = std::ranges::find(NotingCanvas::names, name_) - NotingCanvas::names.begin();
@@ -81,40 +78,17 @@ private:
     std::string name_;
 };
 
-struct Placed {
-    const char* name;
-    Blend blend;
-    bool soft;
-};
-
-TEST(Renderer, DrawsTheSoftBottomOfTheSceneApartAndLetsOnlyLightMoveAcrossIt) {
-    constexpr Blend kAdd = Blend::Add, kCover = Blend::Cover;
-    const std::vector<std::pair<std::vector<Placed>, Steps>> cases{
-        // Stars between soft pictures come after them; what follows the last soft one keeps its place.
-        {{{"veil", kCover, true}, {"stars", kAdd, false}, {"gas", kAdd, true}, {"ripple", kAdd, false}},
-         {"{", "veil", "gas", "}", "stars", "ripple"}},
-        // A sharp picture that covers ends the soft layer.
-        {{{"veil", kCover, true}, {"ripple", kCover, false}, {"gas", kAdd, true}},
-         {"{", "veil", "}", "ripple", "gas"}},
-        // A soft picture that covers stays above the light beneath it.
-        {{{"stars", kAdd, false}, {"veil", kCover, true}, {"gas", kAdd, true}}, {"stars", "veil", "gas"}},
-        // Without soft pictures there is no soft layer.
-        {{{"sky", kCover, false}, {"stars", kAdd, false}}, {"sky", "stars"}},
-    };
-
-    for (const auto& [placed, expected] : cases) {
-        NotingCanvas canvas;
-        CanvasStage stage{
-            canvas, [&](World& w) {
-                for (int i = 0; i < std::ssize(placed); ++i) {
-                    auto& mark =
-                        w.addNode(placed[i].name).add<Mark>(placed[i].name, placed[i].blend, placed[i].soft);
-                    mark.order = i;
-                }
-            }};
-        stage.frame();
-        EXPECT_EQ(canvas.steps, expected) << placed.front().name << " " << placed.size();
-    }
+TEST(Renderer, HandsTheWorldToTheDriverBeforeTheInterfaceAndTheWholeFrameAtItsEnd) {
+    NotingCanvas canvas;
+    CanvasStage stage{canvas, [](World& w) {
+                          // Made out of order: they are drawn by layer.
+                          w.addNode("badge").add<Mark>("badge", kInterfaceLayer + 1);
+                          w.addNode("rock").add<Mark>("rock", 0);
+                          w.addNode("sky").add<Mark>("sky", -10);
+                          w.addNode("stars").add<Mark>("stars", -5);
+                      }};
+    stage.frame();
+    EXPECT_EQ(canvas.steps, (Steps{"sky", "stars", "rock", "|", "badge", "|"}));
 }
 
 /// Notes what drawing asks for and what it is asked to prepare. It makes a few new things a frame, and finds

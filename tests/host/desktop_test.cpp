@@ -91,32 +91,5 @@ TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShow
     EXPECT_GT(brightestAt({40, 100}), 0.8f);
 }
 
-TEST_F(Desktop, TheSoftLayerLandsWhereItWasDrawnAndBeneathWhatFollows) {
-    Canvas& canvas = *host.platform().canvas;
-    const auto square = [&](Vec2 low, float side, Color color) {
-        const Vec2 high = low + side;
-        const std::array<Vertex, 4> corners{{{low, color, {}},
-                                             {{high.x, low.y}, color, {}},
-                                             {high, color, {}},
-                                             {{low.x, high.y}, color, {}}}};
-        canvas.drawTriangles(Texture::None, Blend::Cover, corners, std::array{0, 1, 2, 0, 2, 3});
-    };
-    canvas.clear(kBlack);
-    canvas.beginSoftLayer();
-    square({100, 300}, 200, Color::hex("#FF0000"));
-    canvas.endSoftLayer();
-    square({250, 450}, 100, Color::hex("#0000FF"));
-
-    const std::vector<std::pair<Vec2, Color>> expected{{{150, 350}, Color::hex("#FF0000")},
-                                                       {{50, 350}, kBlack},
-                                                       {{150, 550}, kBlack},
-                                                       {{280, 480}, Color::hex("#0000FF")}};
-    for (const auto& [pixel, color] : expected) {
-        const Color seen = host.colorAt(pixel);
-        EXPECT_NEAR(seen.r, color.r, 0.05f) << pixel.x << "," << pixel.y;
-        EXPECT_NEAR(seen.b, color.b, 0.05f) << pixel.x << "," << pixel.y;
-    }
-}
-
 }  // namespace
 }  // namespace zorbel

@@ -20,10 +20,6 @@ public:
     Blend blend = Blend::Cover;
     int layer = 0;
     int order = 0;
-    /// It is smooth, and looks the same drawn at a lower resolution and enlarged. Those at the bottom of the
-    /// scene are drawn so, and before any additive ones among them that are not, since light adds up in any
-    /// order.
-    bool soft = false;
 
     /// Lets one frame of game time pass; for the engine.
     virtual void advance(float /*seconds*/) {}

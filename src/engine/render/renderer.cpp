@@ -20,6 +20,8 @@ void Renderer::draw(const Overlay& overlay) {
         painter_.box({.fill = fill}, {}, {{}, world_.platform().screen->size});
     world_.platform().systemUi->draw(painter_);
     painter_.flush();
+    // What is made ahead waits for no picture of this frame.
+    painter_.canvas().submit();
     prepareAhead();
 }
 
@@ -35,36 +37,6 @@ void Renderer::prepareAhead() {
     }
 }
 
-Renderer::Iterator Renderer::drawSoftLayer(Iterator first, const Affine& view) {
-    soft_.clear();
-    sharp_.clear();
-    Iterator end = first;
-    std::size_t sharpBetween = 0;
-    for (Iterator candidate = first; candidate != sorted_.end() && (*candidate)->layer < kInterfaceLayer;
-         ++candidate) {
-        const Drawable& drawable = **candidate;
-        // A soft drawable that covers may not move before a sharp one.
-        if (drawable.soft && (drawable.blend == Blend::Add || sharp_.empty())) {
-            soft_.push_back(&drawable);
-            sharpBetween = sharp_.size();
-            end = std::next(candidate);
-        } else if (!drawable.soft && drawable.blend == Blend::Add) {
-            sharp_.push_back(&drawable);
-        } else {
-            break;
-        }
-    }
-    if (soft_.empty()) return first;
-
-    painter_.flush();
-    painter_.canvas().beginSoftLayer();
-    for (const Drawable* drawable : soft_) drawable->draw(painter_, view);
-    painter_.flush();
-    painter_.canvas().endSoftLayer();
-    for (std::size_t i = 0; i < sharpBetween; ++i) sharp_[i]->draw(painter_, view);
-    return end;
-}
-
 void Renderer::drawScene() {
     const Camera& camera = Camera::main(world_);
     const Affine view = camera.toScreen();
@@ -78,8 +50,10 @@ void Renderer::drawScene() {
     for (auto candidate = next; candidate != sorted_.end(); ++candidate) {
         if ((*candidate)->hidesAllBeneath(view)) next = candidate;
     }
-    next = drawSoftLayer(next, view);
     for (; next != sorted_.end() && (*next)->layer < kInterfaceLayer; ++next) (*next)->draw(painter_, view);
+    // The driver draws the world while the interface is laid out.
+    painter_.flush();
+    painter_.canvas().submit();
     drawInterface(world_, painter_);
     for (; next != sorted_.end(); ++next) (*next)->draw(painter_, view);
 }

@@ -20,14 +20,10 @@ public:
     void draw(const Overlay& overlay);
 
 private:
-    using Iterator = std::vector<const Drawable*>::iterator;
-
     void drawScene();
     /// Has the canvas make, in the time it can spare, what the hidden panels and pages will need when they
     /// show.
     void prepareAhead();
-    /// Draws the soft drawables from `first` on, and the sharp additive ones among them, and gives the next.
-    Iterator drawSoftLayer(Iterator first, const Affine& view);
 
     /// Once all is ready, the interface is looked over again after this many frames, for what has come since.
     static constexpr int kFramesBetweenPreparing = 30;
@@ -38,7 +34,7 @@ private:
     Painter painter_;
     int framesUntilPreparing_ = 0;
     std::string preparedScene_;
-    std::vector<const Drawable*> sorted_, soft_, sharp_;
+    std::vector<const Drawable*> sorted_;
 };
 
 }  // namespace zorbel

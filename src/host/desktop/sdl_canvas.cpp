@@ -1,7 +1,7 @@
 #include "host/desktop/sdl_canvas.h"
 
 #include <algorithm>
-#include <utility>
+#include <string_view>
 
 #include "host/desktop/sdl_textures.h"
 #include "host/desktop/software_triangles.h"
@@ -11,8 +11,9 @@ namespace {
 
 /// Drawings declare the size at which they are shown on a screen of this width.
 constexpr float kDrawingReferenceWidth = 1080;
-/// The soft layer has a pixel for each two by two of the output's.
-constexpr float kSoftScale = 0.5f;
+/// A frame begins with its largest pictures. Once this many screens of pixels are waiting, the driver is set
+/// to draw them while the rest of the frame is made; the renderer says when to start it again.
+constexpr float kScreensBeforeStart = 1.5f;
 /// How long a frame may spend making things ahead of their showing; a small part of a frame.
 constexpr double kPreparingSeconds = 0.0015;
 
@@ -26,11 +27,21 @@ bool isSoftware(SDL_Renderer& renderer) {
     return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
+/// OpenGL's glFlush, if the renderer draws with OpenGL. A software rasteriser behind it keeps everything it
+/// is given until the frame is shown, unless it is told to start.
+void (*glFlushOf(SDL_Renderer& renderer))() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (!std::string_view{info.name}.starts_with("opengl")) return nullptr;
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Vec2 logicalSize, Log& log)
     : renderer_(renderer),
       software_(isSoftware(renderer)),
+      startDriver_(glFlushOf(renderer)),
       logicalSize_(logicalSize),
       pictures_(renderer, log),
       glyphs_(renderer) {
@@ -58,6 +69,7 @@ Vec2 SdlCanvas::toLogical(Vec2 fraction) const {
 
 void SdlCanvas::clear(Color color) {
     fitOutput();
+    pixelsBeforeStart_ = kScreensBeforeStart * outputSize_.x * outputSize_.y;
     glyphs_.beginFrame();
     pictures_.beginFrame();
     // Glyphs prepared in the last frame go up while no drawing uses their page.
@@ -66,36 +78,16 @@ void SdlCanvas::clear(Color color) {
     preparing_ = 0;
     textures_.resize(1);
     if (!software_) warmUp_.step();
-    background_ = color;
     SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), 255);
     SDL_RenderClear(&renderer_);
     setClip(std::nullopt);
 }
 
-void SdlCanvas::beginSoftLayer() {
-    const glm::ivec2 size = glm::ceil(outputSize_ * kSoftScale);
-    glm::ivec2 made{};
-    if (softLayer_) SDL_QueryTexture(softLayer_.get(), nullptr, nullptr, &made.x, &made.y);
-    if (made != size)
-        softLayer_ = SDL_RenderTargetSupported(&renderer_) ? makeTarget(renderer_, size.x, size.y) : nullptr;
-    if (!softLayer_) return;
-
-    drawInto(renderer_, softLayer_.get());
-    inSoftLayer_ = true;
-    softScale_ = kSoftScale;
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, toByte(background_.r), toByte(background_.g), toByte(background_.b),
-                           255);
-    SDL_RenderClear(&renderer_);
-}
-
-void SdlCanvas::endSoftLayer() {
-    if (!std::exchange(inSoftLayer_, false)) return;
-    softScale_ = 1;
-    drawInto(renderer_, nullptr);
-    SDL_RenderSetClipRect(&renderer_, &clip_);
-    SDL_SetTextureBlendMode(softLayer_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(&renderer_, softLayer_.get(), nullptr, nullptr);
+void SdlCanvas::submit() {
+    pixelsBeforeStart_ = 0;
+    if (!startDriver_) return;
+    SDL_RenderFlush(&renderer_);
+    startDriver_();
 }
 
 void SdlCanvas::setClip(std::optional<Rect> clip) {
@@ -104,11 +96,11 @@ void SdlCanvas::setClip(std::optional<Rect> clip) {
     const glm::ivec2 topLeft = glm::round(toReal({area.left(), area.top()}));
     const glm::ivec2 bottomRight = glm::round(toReal({area.right(), area.bottom()}));
     clip_ = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    if (!inSoftLayer_) SDL_RenderSetClipRect(&renderer_, &clip_);
+    SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
 SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
-    const Vec2 position = toReal(vertex.position) * softScale_;
+    const Vec2 position = toReal(vertex.position);
     const Vec2 uv = glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color;
     return {{position.x, position.y},
@@ -125,12 +117,24 @@ void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Verte
 
     vertices_.clear();
     for (const Vertex& vertex : vertices) vertices_.push_back(convert(vertex));
+    const bool starts = pixelsBeforeStart_ > 0 && (pixelsBeforeStart_ -= pixelsCovered(vertices_)) <= 0;
     if (software_ && texture) {
         vertices_ = trianglesForSoftware(vertices_, indices);
         indices = {};
     }
     SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    if (starts) submit();
+}
+
+float SdlCanvas::pixelsCovered(std::span<const SDL_Vertex> vertices) const {
+    glm::vec2 low = outputSize_, high{};
+    for (const SDL_Vertex& vertex : vertices) {
+        low = glm::min(low, glm::vec2{vertex.position.x, vertex.position.y});
+        high = glm::max(high, glm::vec2{vertex.position.x, vertex.position.y});
+    }
+    const glm::vec2 covered = glm::max(glm::min(high, outputSize_) - glm::max(low, glm::vec2{}), glm::vec2{});
+    return covered.x * covered.y;
 }
 
 Texture SdlCanvas::handleOf(SDL_Texture* texture) {

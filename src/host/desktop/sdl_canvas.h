@@ -22,8 +22,7 @@ public:
     void setClip(std::optional<Rect> clip) override;
     void drawTriangles(Texture texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
-    void beginSoftLayer() override;
-    void endSoftLayer() override;
+    void submit() override;
     Texture picture(std::string_view name, float width) override;
     Vec2 pictureSize(std::string_view name) override { return pictures_.size(name); }
     Glyph glyph(Font font, char character, int pixels) override;
@@ -39,21 +38,20 @@ private:
     template <class Work>
     bool prepare(Work work);
     SDL_Vertex convert(const Vertex& vertex) const;
+    /// The real pixels the bounding box of these covers on the output; enough to tell a large drawing from a
+    /// small one.
+    float pixelsCovered(std::span<const SDL_Vertex> vertices) const;
 
     SDL_Renderer& renderer_;
     bool software_;
+    /// The driver's own call that starts it drawing what it has been given; null if it draws at once.
+    void (*startDriver_)() = nullptr;
     Vec2 logicalSize_;
     Vec2 outputSize_;
     /// The real pixels left blank on the left and at the top.
     Vec2 margin_;
     float ratio_ = 1;
-    Color background_;
     SDL_Rect clip_{};
-    /// Where soft drawings go; null if the renderer cannot draw into a texture.
-    SdlPtr<SDL_Texture> softLayer_;
-    /// How many of the soft layer's pixels there are to one of the output's, along each side.
-    float softScale_ = 1;
-    bool inSoftLayer_ = false;
     PictureCache pictures_;
     GlyphAtlas glyphs_;
     WarmUp warmUp_{renderer_};
@@ -61,6 +59,8 @@ private:
     std::vector<SDL_Texture*> textures_{nullptr};
     std::vector<SDL_Vertex> vertices_;
     long frames_ = 0;
+    /// How many more pixels may be drawn before the driver is started; zero once it has been.
+    float pixelsBeforeStart_ = 0;
     /// The time spent preparing in this frame, in performance counter ticks.
     Uint64 preparing_ = 0;
 };

@@ -29,17 +29,6 @@ SdlPtr<SDL_Texture> makeTexture(SDL_Renderer& renderer, SDL_Surface& image) {
     return smooth(SDL_CreateTextureFromSurface(&renderer, &image));
 }
 
-SdlPtr<SDL_Texture> makeTarget(SDL_Renderer& renderer, int width, int height) {
-    stopTexturing(renderer);
-    return smooth(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
-}
-
-void drawInto(SDL_Renderer& renderer, SDL_Texture* target) {
-    stopTexturing(renderer);
-    SDL_SetRenderTarget(&renderer, target);
-}
-
 void fillTexture(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_Rect& part, const Uint32* pixels) {
     stopTexturing(renderer);
     SDL_UpdateTexture(&texture, &part, pixels, part.w * static_cast<int>(sizeof *pixels));

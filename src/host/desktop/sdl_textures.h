@@ -9,10 +9,6 @@ namespace zorbel {
 SdlPtr<SDL_Texture> makeTexture(SDL_Renderer& renderer, int width, int height);
 /// A smoothly scaled copy of an image; null if it cannot be made.
 SdlPtr<SDL_Texture> makeTexture(SDL_Renderer& renderer, SDL_Surface& image);
-/// A smoothly scaled texture to draw into; null if it cannot be made.
-SdlPtr<SDL_Texture> makeTarget(SDL_Renderer& renderer, int width, int height);
-/// Has what follows drawn into a texture made by makeTarget, or onto the screen if it is null.
-void drawInto(SDL_Renderer& renderer, SDL_Texture* target);
 /// Sets a part of an ARGB texture from tightly packed rows.
 void fillTexture(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_Rect& part, const Uint32* pixels);
 

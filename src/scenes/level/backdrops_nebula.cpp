@@ -43,7 +43,6 @@ void buildDriftingCloud(Node& cloud) {
     cloud.name = "cloud";
     cloud.setTag(tags::kNebulaCloud);
     Sprite& wisp = addHaze(cloud, kCloud, {2.6f, 2.6f}, kClear);
-    wisp.soft = true;
     cloud.add<EvenBrightness>(wisp);
     cloud.add<cloudNebula2>();
 
@@ -62,7 +61,7 @@ void buildDriftingCloud(Node& cloud) {
 /// A pale bloom that swells from the heart as the level begins.
 void buildBloom(Node& bloom) {
     bloom.transform().localPosition = kHeart;
-    addHaze(bloom, kCloud, {0.22f, 0.22f}, Color::hex("#BFD4FF18")).soft = true;
+    addHaze(bloom, kCloud, {0.22f, 0.22f}, Color::hex("#BFD4FF18"));
     bloom.add<cloudNebula1>();
     // It has thinned away before its script cuts it off.
     bloom.add<Animator>().addState("Thin", 30).track(opacityOf(bloom), {{6, 1}, {30, 0}});
@@ -82,14 +81,12 @@ void buildNebula(Node& nebula) {
     veil.transform().localPosition = kPictureCenter;
     auto& sky = veil.add<Sprite>("nebula_veil", kPictureSize);
     sky.opaque = true;
-    sky.soft = true;
     sky.layer = kDeepSpaceLayer;
 
     Node& picture = nebula.addChild("nebulaPicture");
     picture.setTag(tags::kNebulaPicture);
     picture.transform().localPosition = kPictureCenter;
     Sprite& gas = addHaze(picture, "nebula_gas", kPictureSize, kWhite.faded(0.34f));
-    gas.soft = true;
     picture.add<EvenBrightness>(gas);
 
     buildBloom(nebula.addChild("bloom"));

@@ -1,7 +1,8 @@
 #include "host/desktop/openssl_cipher.h"
 
-// The block functions, which OpenSSL counts as old, reach AES through a small part of the library. Its
-// general cipher interface would first load a provider, and touch twice as much of the library's code.
+// The block functions, which OpenSSL counts as old, reach AES through a small part of the library, which is
+// linked in. They need the library's start-up no more than its general cipher interface, which would load a
+// provider: so the machine's OpenSSL configuration is never read, and cannot change how the game behaves.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 #include <openssl/crypto.h>
@@ -64,13 +65,6 @@ std::string transform(std::string_view bytes, std::string_view key, std::string_
 }
 
 }  // namespace
-
-OpenSslCipher::OpenSslCipher() {
-    // The save needs one built-in cipher. The machine's OpenSSL configuration would only cost memory and
-    // could change how the library behaves for the game, so it is never read.
-    static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
-    if (!started) throw std::runtime_error("the cipher library could not start");
-}
 
 std::string OpenSslCipher::encrypt(std::string_view bytes, std::string_view key, std::string_view iv) const {
     return transform(bytes, key, iv, true);

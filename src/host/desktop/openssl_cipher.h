@@ -6,7 +6,6 @@ namespace zorbel {
 
 class OpenSslCipher final : public Cipher {
 public:
-    OpenSslCipher();
     std::string encrypt(std::string_view bytes, std::string_view key, std::string_view iv) const override;
     std::string decrypt(std::string_view bytes, std::string_view key, std::string_view iv) const override;
 };

@@ -93,7 +93,11 @@ void WavWriter::writeHeader() {
     if (!file_.flush()) throw std::runtime_error("cannot write " + path_.string());
 }
 
-WavReader::WavReader(const std::filesystem::path& path) : file_(path, std::ios::binary) {
+WavReader::WavReader(const std::filesystem::path& path) {
+    // Each read after the header fills a voice's buffer at once, so a buffer of the stream's own would only
+    // copy it, and take memory for each of the dozens of voices that can play together.
+    file_.rdbuf()->pubsetbuf(nullptr, 0);
+    file_.open(path, std::ios::binary);
     if (take<ChunkHeader>(file_).tag != kRiff || take<Tag>(file_) != kWave) return;
     if (take<ChunkHeader>(file_).tag != kFormat || take<Format>(file_) != Format{}) return;
 

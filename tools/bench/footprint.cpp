@@ -1,11 +1,8 @@
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 
 #include "bench/measurements.h"
-#include "bench/stage.h"
 #include "bench/stopwatch.h"
 
 namespace zorbel::bench {
@@ -48,9 +45,11 @@ Footprint bareWindow(const Setup& setup, std::string_view option = "") {
                                    size.y, option));
 }
 
-Footprint child(const fs::path& tapes, std::string_view environment = "") {
-    return footprintOf(
-        fmt::format("{} '{}' --child '{}'", environment, thisProgram().string(), tapes.string()));
+/// The game in a program of its own, which carries nothing of the measuring.
+Footprint game(const fs::path& tapes, std::string_view environment = "") {
+    return footprintOf(fmt::format("{} '{}' '{}'", environment,
+                                   thisProgram().replace_filename("zorbel-bench-game").string(),
+                                   tapes.string()));
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void measureStart(benchmark::State& state, const Setup& setup) {
     std::vector<double> floors, starts;
     for (auto _ : state) {
         floors.push_back(bareWindow(setup).secondsToPicture);
-        state.SetIterationTime(starts.emplace_back(child("").secondsToPicture));
+        state.SetIterationTime(starts.emplace_back(game("").secondsToPicture));
     }
     const double floor = percentile(floors, 0.5), ratio = percentile(starts, 0.5) / floor;
     state.SetLabel(fmt::format("{:.2f} x the bare window's {:.0f} ms (goal {}: {})", ratio, floor * 1000,
@@ -71,26 +70,12 @@ void measureMemory(benchmark::State& state, const Setup& setup, bool forceSoundD
     writeTapes(tapes, setup.tapes);
     const double floor = bareWindow(setup).peakMegabytes;
     const double blank = bareWindow(setup, "--blank").peakMegabytes;
-    const double peak = child(tapes, forceSoundDevice ? "ALSOFT_DRIVERS=null" : "").peakMegabytes;
+    const double peak = game(tapes, forceSoundDevice ? "ALSOFT_DRIVERS=null" : "").peakMegabytes;
 
     for (auto _ : state) state.SetIterationTime(0);
     state.SetLabel(
         fmt::format("{:.1f} MB, {:.2f} x the bare window's {:.1f} MB (goal {}: {}); a blank one takes {:.1f}",
                     peak, peak / floor, floor, kGoalMemory, verdict(peak / floor <= kGoalMemory), blank));
-}
-
-void runAsChild(const Options& options, const fs::path& tapes) {
-    Stage stage{options};
-    {
-        Game running{stage.platform(), options.settings, options.seed};
-        stage.show(running);
-        std::cout << std::endl;
-    }
-    if (!tapes.empty()) stage.tourMenu([](std::string_view, double) {});
-    forEachTapeIn(tapes, [&](const Tape& tape) {
-        for (Replay replay = stage.start(tape); !replay.finished();) stage.skim(replay);
-    });
-    std::cout << std::ifstream{"/proc/self/status"}.rdbuf();
 }
 
 }  // namespace zorbel::bench

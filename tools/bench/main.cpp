@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bench/measurements.h"
+#include "bench/stage.h"
 #include "harness/temp_folder.h"
 #include "host/desktop/desktop_host.h"
 #include "state/level_key.h"
@@ -15,8 +16,6 @@
 
 namespace zorbel::bench {
 namespace {
-
-constexpr Vec2 kWindowSize{540, 960};
 
 /// Whether a window opens; if not, it says why.
 bool hasDisplay(const Options& options) {
@@ -73,15 +72,14 @@ void measureAll(const Options& options, const std::vector<std::string>& levelNum
 
 int main(int argc, char** argv) {
     using namespace zorbel;
-    const bool isChild = argc == 3 && argv[1] == std::string_view{"--child"};
-    if (!isChild) benchmark::Initialize(&argc, argv);
+    benchmark::Initialize(&argc, argv);
 
     Options options;
     const TempFolder folder;
     options.host.dataDir = folder.path();
     options.host.windowSize = bench::kWindowSize;
     try {
-        isChild ? bench::runAsChild(options, argv[2]) : bench::measureAll(options, {argv + 1, argv + argc});
+        bench::measureAll(options, {argv + 1, argv + argc});
         return 0;
     } catch (const std::runtime_error& failure) {
         fmt::print(stderr, "zorbel-bench: {}\n", failure.what());

@@ -40,8 +40,4 @@ void measureStart(benchmark::State& state, const Setup& setup);
 /// Plays every level in a new process, with the machine's own sound device or with a make-believe one.
 void measureMemory(benchmark::State& state, const Setup& setup, bool forceSoundDevice);
 
-/// The game's side of the last two: starts it in a window, and plays the tapes in a file, if there is one.
-/// It prints what zorbel-bare-window does.
-void runAsChild(const Options& options, const std::filesystem::path& tapes);
-
 }  // namespace zorbel::bench

@@ -8,6 +8,9 @@
 
 namespace zorbel::bench {
 
+/// The size of every window that is measured.
+inline constexpr Vec2 kWindowSize{540, 960};
+
 /// A real window in which frames are timed. It does not wait for the display's refresh, so a frame's time is
 /// the work it takes, from the input to the screen.
 class Stage {

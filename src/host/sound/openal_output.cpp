@@ -17,7 +17,7 @@ namespace zorbel {
 namespace {
 
 /// Sounds beyond this many at once wait for a free voice.
-constexpr ALCint kMaxVoices = 48;
+constexpr ALCint kMaxVoices = 32;
 /// The limiter lets peaks touch full scale, where a file could not tell them from clipping.
 constexpr float kRecordingGain = 0.9f;
 

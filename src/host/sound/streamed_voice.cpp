@@ -10,7 +10,7 @@ namespace zorbel {
 
 namespace {
 
-/// The buffers together hold near a tenth of a second, which outlasts a slow frame.
+/// The three buffers together hold 70 ms, which outlasts a slow frame.
 constexpr long kBufferFrames = 1024;
 /// A voice that starts in the middle of its clip rises over this many frames.
 constexpr long kFadeInFrames = 256;

@@ -35,7 +35,7 @@ private:
     long cursor_;
     std::optional<float> secondsFading_;
     unsigned source_ = 0;
-    std::array<unsigned, 4> buffers_{};
+    std::array<unsigned, 3> buffers_{};
 };
 
 }  // namespace zorbel

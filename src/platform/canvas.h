@@ -56,6 +56,10 @@ public:
 
     /// A character rendered at a font size of `pixels` real pixels.
     virtual Glyph glyph(Font font, char character, int pixels) = 0;
+    /// The same, or while it is still being made for a later frame, the character at a size near `pixels`
+    /// that is ready, its box scaled to `pixels`. Text on its way to another size thus keeps no frame waiting
+    /// for glyphs it shows once.
+    virtual Glyph glyphNear(Font font, char character, int pixels) { return glyph(font, character, pixels); }
     /// How far a character moves the pen, as a fraction of the font size.
     virtual float advance(Font font, char character) = 0;
 

@@ -113,7 +113,7 @@ void Painter::text(std::string_view text, const TextStyle& style, const Affine& 
     for (const TextLayout::Line& line : layout.lines) {
         pen.x = rect.left() + (rect.size.x - line.width) * style.alignment.x;
         for (const char character : line.text) {
-            const Glyph glyph = canvas_.glyph(style.font, character, pixels);
+            const Glyph glyph = canvas_.glyphNear(style.font, character, pixels);
             if (glyph.texture != Texture::None) {
                 glyphToScreen.origin = crisp ? glm::round(toScreen(pen) * ratio) / ratio : toScreen(pen);
                 use(glyph.texture, Blend::Cover);

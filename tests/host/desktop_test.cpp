@@ -67,6 +67,45 @@ TEST_F(Desktop, AGlyphShowsInTheFrameThatFirstAsksForIt) {
     for (const auto& [letter, left] : kLetters) EXPECT_GT(brightestAt({left, 100}), 0.8f) << letter;
 }
 
+TEST_F(Desktop, TheGlyphsOfAFrameGoUpTogetherInTheirPlaces) {
+    Canvas& canvas = *host.platform().canvas;
+    canvas.clear(kBlack);
+    // Asked for together, a word's glyphs go up together when the first of them is drawn.
+    constexpr std::string_view kWord = "WHYMEN";
+    std::vector<Glyph> glyphs;
+    for (const char letter : kWord) glyphs.push_back(canvas.glyph(Font::Bold, letter, 80));
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        drawGlyph(glyphs[i], {10.0f + 90 * static_cast<float>(i), 100});
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        EXPECT_GT(brightestAt({10.0f + 90 * static_cast<float>(i), 100}), 0.8f) << kWord[i];
+}
+
+TEST_F(Desktop, TextOnItsWayToAnotherSizeBorrowsAReadyGlyphUntilItsOwnIsUp) {
+    Canvas& canvas = *host.platform().canvas;
+    canvas.clear(kBlack);
+    const Glyph made = canvas.glyph(Font::Bold, 'H', 80);
+    drawGlyph(made, {40, 100});
+
+    canvas.clear(kBlack);
+    const Glyph borrowed = canvas.glyphNear(Font::Bold, 'H', 88);
+    EXPECT_EQ(borrowed.uvTopLeft, made.uvTopLeft);
+    EXPECT_EQ(borrowed.box.size, made.box.size * 1.1f);
+    EXPECT_EQ(borrowed.box.origin, made.box.origin * 1.1f);
+    // With none near enough, or none at all, it is the glyph itself, and it shows at once.
+    for (const auto& [letter, pixels, left] : {std::tuple{'H', 30, 40.0f}, std::tuple{'K', 88, 140.0f}}) {
+        const Glyph own = canvas.glyphNear(Font::Bold, letter, pixels);
+        EXPECT_NE(own.uvTopLeft, made.uvTopLeft);
+        drawGlyph(own, {left, 100});
+        EXPECT_GT(brightestAt({left, 100}), 0.8f) << letter;
+    }
+
+    canvas.clear(kBlack);
+    const Glyph own = canvas.glyphNear(Font::Bold, 'H', 88);
+    EXPECT_NE(own.uvTopLeft, made.uvTopLeft);
+    drawGlyph(own, {40, 100});
+    EXPECT_GT(brightestAt({40, 100}), 0.8f);
+}
+
 TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShows) {
     Canvas& canvas = *host.platform().canvas;
     canvas.clear(kBlack);

@@ -67,20 +67,83 @@ float GlyphAtlas::advance(Font font, char character) {
     return known;
 }
 
+int GlyphAtlas::keyOf(Font font, char character, int pixels) {
+    return (pixels * 2 + static_cast<int>(font)) * kCharacters + printable(character);
+}
+
 const GlyphAtlas::Placed& GlyphAtlas::glyph(Font font, char character, int pixels) {
-    const int face = static_cast<int>(font);
-    const auto [entry, isNew] = glyphs_.try_emplace((pixels * 2 + face) * kCharacters + printable(character));
-    if (isNew) entry->second = render(faces_[face].font, character, pixels);
-    for (Page& page : pages_) {
-        if (page.texture.get() == entry->second.page) page.lastShown = frame_;
-    }
+    const Placed& placed = rendered(font, character, pixels);
+    askedFor_ = askedFor_ || !placed.uploaded;
+    return placed;
+}
+
+GlyphAtlas::Placed GlyphAtlas::glyphNear(Font font, char character, int pixels) {
+    const auto [near, nearPixels] =
+        rendered(font, character, pixels).uploaded ? Near{} : uploadedNear(font, character, pixels);
+    if (!near) return glyph(font, character, pixels);
+
+    markShown(near->page);
+    Placed standIn = *near;
+    const float scale = static_cast<float>(pixels) / static_cast<float>(nearPixels);
+    standIn.glyph.box = {standIn.glyph.box.origin * scale, standIn.glyph.box.size * scale};
+    return standIn;
+}
+
+const GlyphAtlas::Placed& GlyphAtlas::rendered(Font font, char character, int pixels) {
+    const int key = keyOf(font, character, pixels);
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    if (isNew) entry->second = render(faces_[static_cast<int>(font)].font, character, pixels, key);
+    // Its page is kept through the frame, which a glyph standing in for it needs as well: pending pixels
+    // go up with the next frame.
+    markShown(entry->second.page);
     return entry->second;
 }
 
+GlyphAtlas::Near GlyphAtlas::uploadedNear(Font font, char character, int pixels) const {
+    for (int distance = 1; distance <= pixels / 2; ++distance) {
+        for (const int size : {pixels + distance, pixels - distance}) {
+            const auto found = glyphs_.find(keyOf(font, character, size));
+            if (found != glyphs_.end() && found->second.uploaded) return {&found->second, size};
+        }
+    }
+    return {};
+}
+
+void GlyphAtlas::markShown(const SDL_Texture* page) {
+    for (Page& each : pages_) {
+        if (each.texture.get() == page) each.lastShown = frame_;
+    }
+}
+
+void GlyphAtlas::uploadAskedFor() {
+    if (askedFor_) uploadPending();
+}
+
 void GlyphAtlas::uploadPending() {
-    for (const Upload& upload : pending_)
-        fillTexture(renderer_, *upload.page, upload.slot, upload.pixels.data());
+    // Glyphs rendered one after another lie side by side on a shelf, and go up together: a change to a
+    // texture costs far more than its pixels. Below the shorter of them, the strip holds nothing of others'.
+    for (auto run = pending_.begin(); run != pending_.end();) {
+        auto end = std::next(run);
+        SDL_Rect strip = run->slot;
+        for (; end != pending_.end() && end->page == run->page && end->slot.y == strip.y &&
+               end->slot.x == strip.x + strip.w;
+             ++end) {
+            strip.w += end->slot.w;
+            strip.h = std::max(strip.h, end->slot.h);
+        }
+        std::vector<Uint32> pixels(static_cast<std::size_t>(strip.w * strip.h), kBlank);
+        for (; run != end; ++run) {
+            for (int y = 0; y < run->slot.h; ++y) {
+                std::ranges::copy_n(run->pixels.begin() + y * run->slot.w, run->slot.w,
+                                    pixels.begin() + y * strip.w + run->slot.x - strip.x);
+            }
+            if (const auto placed = glyphs_.find(run->key); placed != glyphs_.end())
+                placed->second.uploaded = true;
+        }
+        fillTexture(renderer_, *std::prev(end)->page, strip, pixels.data());
+    }
     pending_.clear();
+    askedFor_ = false;
 }
 
 void GlyphAtlas::turnPage() {
@@ -104,7 +167,7 @@ SDL_Rect GlyphAtlas::reserve(int width, int height) {
     return {std::exchange(cursor_.x, cursor_.x + width), cursor_.y, width, height};
 }
 
-GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels) {
+GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels, int key) {
     TTF_SetFontSize(font, pixels);
     const SdlPtr<SDL_Surface> surface{
         TTF_RenderGlyph32_Blended(font, printable(character), {255, 255, 255, 255})};
@@ -120,7 +183,7 @@ GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels
         for (int x = 0; x < ink.w; ++x)
             image[(y + 1) * slot.w + x + 1] |= pixelAt(*surface, ink.x + x, ink.y + y);
     }
-    pending_.push_back({page, slot, std::move(image)});
+    pending_.push_back({key, page, slot, std::move(image)});
 
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, printable(character), &left, nullptr, nullptr, &top, nullptr);
@@ -130,7 +193,8 @@ GlyphAtlas::Placed GlyphAtlas::render(TTF_Font* font, char character, int pixels
     return {{.box = {origin, size},
              .uvTopLeft = corner / float{kSide},
              .uvBottomRight = (corner + size) / float{kSide}},
-            page};
+            page,
+            false};
 }
 
 }  // namespace zorbel

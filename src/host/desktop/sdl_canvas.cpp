@@ -72,7 +72,7 @@ void SdlCanvas::clear(Color color) {
     pixelsBeforeStart_ = kScreensBeforeStart * outputSize_.x * outputSize_.y;
     glyphs_.beginFrame();
     pictures_.beginFrame();
-    // Glyphs prepared in the last frame go up while no drawing uses their page.
+    // Glyphs rendered in the last frame go up while no drawing uses their page.
     glyphs_.uploadPending();
     ++frames_;
     preparing_ = 0;
@@ -111,7 +111,7 @@ SDL_Vertex SdlCanvas::convert(const Vertex& vertex) const {
 void SdlCanvas::drawTriangles(Texture handle, Blend blend, std::span<const Vertex> vertices,
                               std::span<const int> indices) {
     SDL_Texture* texture = textures_.at(static_cast<std::size_t>(handle));
-    if (texture) glyphs_.uploadPending();
+    if (texture) glyphs_.uploadAskedFor();
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
 
@@ -148,8 +148,16 @@ Texture SdlCanvas::picture(std::string_view name, float width) {
 }
 
 Glyph SdlCanvas::glyph(Font font, char character, int pixels) {
-    auto [glyph, page] = glyphs_.glyph(font, character, pixels);
-    glyph.texture = handleOf(page);
+    return withHandle(glyphs_.glyph(font, character, pixels));
+}
+
+Glyph SdlCanvas::glyphNear(Font font, char character, int pixels) {
+    return withHandle(glyphs_.glyphNear(font, character, pixels));
+}
+
+Glyph SdlCanvas::withHandle(const GlyphAtlas::Placed& placed) {
+    Glyph glyph = placed.glyph;
+    glyph.texture = handleOf(placed.page);
     return glyph;
 }
 
@@ -174,7 +182,7 @@ bool SdlCanvas::preparePicture(std::string_view name, float width) {
 }
 
 bool SdlCanvas::prepareGlyph(Font font, char character, int pixels) {
-    return prepare([&] { glyphs_.glyph(font, character, pixels); });
+    return prepare([&] { glyphs_.prepare(font, character, pixels); });
 }
 
 }  // namespace zorbel

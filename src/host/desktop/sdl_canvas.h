@@ -26,6 +26,7 @@ public:
     Texture picture(std::string_view name, float width) override;
     Vec2 pictureSize(std::string_view name) override { return pictures_.size(name); }
     Glyph glyph(Font font, char character, int pixels) override;
+    Glyph glyphNear(Font font, char character, int pixels) override;
     float advance(Font font, char character) override { return glyphs_.advance(font, character); }
     bool preparePicture(std::string_view name, float width) override;
     bool prepareGlyph(Font font, char character, int pixels) override;
@@ -34,6 +35,7 @@ private:
     void fitOutput();
     Vec2 toReal(Vec2 logical) const;
     Texture handleOf(SDL_Texture* texture);
+    Glyph withHandle(const GlyphAtlas::Placed& placed);
     /// Does `work` if the frame has time left for preparing, and counts the time it takes.
     template <class Work>
     bool prepare(Work work);

@@ -70,6 +70,10 @@ public:
     virtual bool preparePicture(std::string_view /*name*/, float /*width*/) { return false; }
     /// The same for `glyph`.
     virtual bool prepareGlyph(Font /*font*/, char /*character*/, int /*pixels*/) { return false; }
+
+    /// Says that the next frame is a new scene's first: what it does not show may be let go of before what
+    /// has shown of late.
+    virtual void beginScene() {}
 };
 
 }  // namespace zorbel

@@ -29,6 +29,7 @@ public:
     }
 
     void frame() { engine_.frame(1.0f / 60, true); }
+    World& world() { return engine_.world(); }
 
 private:
     Platform& drawingOn(Canvas& canvas) {
@@ -54,6 +55,8 @@ public:
         steps.push_back(names.at(static_cast<std::size_t>(vertices.front().color.r * 10)));
     }
     void submit() override { steps.emplace_back("|"); }
+    void beginScene() override { ++scenes; }
+    int scenes = 0;
     Texture picture(std::string_view, float) override { return Texture::None; }
     Vec2 pictureSize(std::string_view) override { return {}; }
     Glyph glyph(Font, char, int) override { return {}; }
@@ -89,6 +92,19 @@ TEST(Renderer, HandsTheWorldToTheDriverBeforeTheInterfaceAndTheWholeFrameAtItsEn
                       }};
     stage.frame();
     EXPECT_EQ(canvas.steps, (Steps{"sky", "stars", "rock", "|", "badge", "|"}));
+}
+
+TEST(Renderer, TellsTheCanvasOfEachNewSceneBeforeItsFirstFrameAScenePlayedAgainIncluded) {
+    NotingCanvas canvas;
+    CanvasStage stage{canvas, [](World& w) { w.addNode("sky").add<Mark>("sky", -10); }};
+    stage.frame();
+    stage.frame();
+    EXPECT_EQ(canvas.scenes, 1);
+    stage.world().loadScene("test");
+    stage.frame();
+    EXPECT_EQ(canvas.scenes, 1) << "the scene is replaced at the end of the frame";
+    stage.frame();
+    EXPECT_EQ(canvas.scenes, 2);
 }
 
 /// Notes what drawing asks for and what it is asked to prepare. It makes a few new things a frame, and finds

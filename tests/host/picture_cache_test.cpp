@@ -68,5 +68,16 @@ TEST_F(Pictures, ThoseLongUnseenMakeRoomAndThoseInViewStay) {
     EXPECT_TRUE(log.written.empty());
 }
 
+TEST_F(Pictures, ANewSceneMakesRoomWithWhatItDoesNotShowAtOnce) {
+    frame({"deep_space", "star_river"});
+    frame({"deep_space", "star_river"});
+    cache.beginScene();
+    // The pictures of the scene before go, those it shares with it stay, even over the budget.
+    frame({"star_river", "nebula_gas"});
+    EXPECT_EQ(cache.bytes(), bytesOf({"star_river", "nebula_gas"}));
+    frame({"star_river", "nebula_gas", "nebula_veil", "deep_space"});
+    EXPECT_EQ(cache.bytes(), bytesOf({"star_river", "nebula_gas", "nebula_veil", "deep_space"}));
+}
+
 }  // namespace
 }  // namespace zorbel

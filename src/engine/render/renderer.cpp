@@ -15,6 +15,11 @@ namespace zorbel {
 Renderer::Renderer(World& world) : world_(world), painter_(*world.platform().canvas) {}
 
 void Renderer::draw(const Overlay& overlay) {
+    if (world_.scenesLoaded() != scenesDrawn_) {
+        scenesDrawn_ = world_.scenesLoaded();
+        painter_.canvas().beginScene();
+        framesUntilPreparing_ = kFramesAfterLoad;
+    }
     drawScene();
     for (const Color fill : overlay.fills)
         painter_.box({.fill = fill}, {}, {{}, world_.platform().screen->size});
@@ -26,10 +31,6 @@ void Renderer::draw(const Overlay& overlay) {
 }
 
 void Renderer::prepareAhead() {
-    if (world_.sceneName() != preparedScene_) {
-        preparedScene_ = world_.sceneName();
-        framesUntilPreparing_ = kFramesAfterLoad;
-    }
     if (framesUntilPreparing_ > 0) {
         --framesUntilPreparing_;
     } else if (prepareInterface(world_, painter_.canvas())) {

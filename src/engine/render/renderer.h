@@ -33,7 +33,7 @@ private:
     World& world_;
     Painter painter_;
     int framesUntilPreparing_ = 0;
-    std::string preparedScene_;
+    std::size_t scenesDrawn_ = 0;
     std::vector<const Drawable*> sorted_;
 };
 

@@ -161,6 +161,7 @@ void World::endFrame() {
     if (requestedScene_) {
         unload(true);
         sceneName_ = *std::exchange(requestedScene_, std::nullopt);
+        ++scenesLoaded_;
         scenes_.at(sceneName_)(*this);
         finishWiring(0);
         forEachScript([](Script& script) { script.onSceneLoaded(); });

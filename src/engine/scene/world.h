@@ -58,6 +58,8 @@ public:
 
     void registerScene(std::string_view name, SceneBuilder builder);
     const std::string& sceneName() const { return sceneName_; }
+    /// How many scenes have been loaded, a scene loaded again included.
+    std::size_t scenesLoaded() const { return scenesLoaded_; }
     /// Has the scene replaced at the end of the frame. The first request made in a scene wins.
     void loadScene(std::string_view name);
     void cancelSceneLoad() { requestedScene_.reset(); }
@@ -134,6 +136,7 @@ private:
     Platform platform_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;
+    std::size_t scenesLoaded_ = 0;
     std::optional<std::string> requestedScene_;
     bool quitting_ = false;
 

@@ -92,7 +92,9 @@ void PictureCache::makeRoom(std::size_t bytes) {
             if (held.bytes > 0 && (idlest == entries_.end() || held.lastShown < idlest->second.lastShown))
                 idlest = named;
         }
-        if (idlest == entries_.end() || idlest->second.lastShown >= frame_ - kFramesKept) return;
+        if (idlest == entries_.end()) return;
+        const long lastShown = idlest->second.lastShown;
+        if (lastShown >= sceneBegan_ && lastShown >= frame_ - kFramesKept) return;
         bytes_ -= idlest->second.bytes;
         entries_.erase(idlest);
     }

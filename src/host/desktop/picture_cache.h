@@ -26,6 +26,9 @@ public:
     void setDrawingScale(float scale);
     /// Call it once a frame, while no texture is in use.
     void beginFrame() { ++frame_; }
+    /// Call it before the first frame of another scene, whose pictures are seldom those of the scene before:
+    /// what the new one has not shown goes first, and not only once it has gone unseen for a while.
+    void beginScene() { sceneBegan_ = frame_ + 1; }
     /// What the textures hold together.
     std::size_t bytes() const { return bytes_; }
 
@@ -45,7 +48,7 @@ private:
     Entry& entry(std::string_view name);
     Entry load(std::string_view name);
     /// Frees the pictures that have gone unseen the longest, until there is room for so many more bytes or
-    /// the rest have shown of late. Most serve only the menu or a few levels.
+    /// the rest have shown in this scene, and of late. Most serve only the menu or a few levels.
     void makeRoom(std::size_t bytes);
     SdlPtr<SDL_Texture> upload(Entry& picture, SDL_Surface* image);
 
@@ -53,6 +56,8 @@ private:
     Log& log_;
     float drawingScale_ = 1;
     long frame_ = 0;
+    /// The first frame of this scene.
+    long sceneBegan_ = 0;
     std::size_t bytes_ = 0;
     std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -30,6 +30,7 @@ public:
     float advance(Font font, char character) override { return glyphs_.advance(font, character); }
     bool preparePicture(std::string_view name, float width) override;
     bool prepareGlyph(Font font, char character, int pixels) override;
+    void beginScene() override { pictures_.beginScene(); }
 
 private:
     void fitOutput();

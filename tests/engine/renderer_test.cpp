@@ -20,7 +20,7 @@ class CanvasStage {
 public:
     CanvasStage(Canvas& canvas, const std::function<void(World&)>& build) : engine_{drawingOn(canvas), 1} {
         World& world = engine_.world();
-        world.registerScene("test", [&build](World& w) {
+        world.registerScene("test", [build](World& w) {
             w.addNode("camera").add<Camera>();
             build(w);
         });

@@ -40,6 +40,7 @@ bool Engine::runSystemUi(float seconds) {
         platform.audio->setSuspended(covered);
         pointer_.cancel();
     }
+    if (covered) pointer_.seeNothing();
     pressIsForeign_ = world_.input.held && (covered || pressIsForeign_);
     if (pressIsForeign_) world_.input = {.pointer = world_.input.pointer, .back = world_.input.back};
     return covered;
@@ -65,6 +66,7 @@ void Engine::simulate(float seconds) {
     animate();
     overlay_ = {};
     world_.runOverlayHooks(overlay_);
+    pointer_.see(overlay_);
 }
 
 void Engine::animate() {

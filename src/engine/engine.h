@@ -18,6 +18,9 @@ public:
     void frame(float realSeconds, bool drawn);
     /// Draws the world as it stands, outside any frame.
     void draw() { renderer_.draw(overlay_); }
+    /// Whether a press at a pixel, beginning in a frame `seconds` from now, would be taken, as far as the
+    /// interface can tell now; for those who play by code.
+    bool wouldTakePress(Vec2 pixel, float seconds) const { return pointer_.wouldTake(pixel, seconds); }
 
 private:
     /// Gives the platform's own screens their turn. True while one of them covers the game.

@@ -29,7 +29,9 @@ protected:
 
 TEST_F(CloseCalls, DeleteChargesNothingForAMirrorThatBreaksAsItIsPressed) {
     parkAboveAMirror();
-    play->down(play->item("garbageBtn")->rect.center());
+    const Vec2 bin = play->item("garbageBtn")->rect.center();
+    ASSERT_TRUE(play->waitUntil([&] { return play->pressable(bin); }, 1));
+    play->down(bin);
     play->step();
     dropOntoTheMirror();
     play->up();

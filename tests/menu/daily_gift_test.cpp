@@ -20,7 +20,8 @@ TEST_F(DailyGift, ComesOnceOnEachLaterDayAndIsPaidOnce) {
     EXPECT_FALSE(shows("takeGiftBtn"));
 
     visitOn(21);
-    for (int taps = 0; taps < 3; ++taps) ASSERT_TRUE(play->tapItem("takeGiftBtn"));
+    ASSERT_TRUE(play->tapItem("takeGiftBtn"));
+    for (int taps = 0; taps < 2; ++taps) play->tap(play->item("takeGiftBtn")->rect.center());
     EXPECT_EQ(game().diamonds, 20);
     play->wait(0.5f);
     EXPECT_TRUE(nodeNamed("dailyDiamond").activeInHierarchy()) << "the diamond is still in flight";

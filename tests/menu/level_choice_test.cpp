@@ -40,6 +40,7 @@ TEST_F(LevelChoice, ADragPressesNoTileAndNothingDisturbsALevelThatIsStarting) {
     startInMenu([](singleton& state) { reachLevel(state, 30); });
     openLevels();
     const Rect tile = play->item("LevelButton0108")->rect;
+    ASSERT_TRUE(play->waitUntil([&] { return play->pressable(tile.center()); }, 1));
     play->swipe(tile.center(), tile.center() + Vec2{0, 90}, 10);
     EXPECT_EQ(levelStarted(), "(none)");
     EXPECT_GT(play->item("LevelButton0108")->rect.top(), tile.top());

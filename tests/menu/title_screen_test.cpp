@@ -58,17 +58,19 @@ TEST_F(TitleScreen, AnUnknownSkinLooksDefaultAndOpensNoSkinLevel) {
     EXPECT_EQ(levelStarted(), "(none)");
 }
 
-TEST_F(TitleScreen, ATapDuringTheFadeInGetsItsWholeFadeOutAndTheMusicComesBackWithThePlayer) {
+TEST_F(TitleScreen, ATapDuringTheFadeInDoesNothingAndTheMusicComesBackWithThePlayer) {
     startInMenu();
     game().finishedFadingLevel = false;
     game().quitButtonWasPressedInPausePanel = true;
     play->world().loadScene(scenes::kMainMenu);
     play->wait(0.6f);
-    tapToStart();
+    play->tap(options.host.screen.size * 0.5f);
     play->wait(0.7f);
     EXPECT_EQ(play->world().sceneName(), scenes::kMainMenu);
     EXPECT_TRUE(game().finishedFadingLevel);
     EXPECT_FALSE(game().quitButtonWasPressedInPausePanel);
+    EXPECT_EQ(levelStarted(), "(none)");
+    tapToStart();
     ASSERT_EQ(levelStarted(), kFirstLevel);
 
     // The player leaves before the launch, which is what would have started the level's music.
@@ -121,9 +123,14 @@ TEST_F(TitleScreen, NothingAnswersATapDuringTheSplash) {
     startInMenu();
     play.emplace(options);
     play->step(2);
-    for (const char* button :
-         {"mainMenuModesBtn", "mainMenuShopButton", "sound_btn_pressed", "tapAnywhereButton"})
-        EXPECT_TRUE(play->tapItem(button)) << button;
+    // While the splash lasts, the title is still on its way in from black.
+    while (!play->world().splashFinished()) {
+        for (const char* button :
+             {"mainMenuModesBtn", "mainMenuShopButton", "sound_btn_pressed", "tapAnywhereButton"}) {
+            ASSERT_TRUE(shows(button)) << button;
+            play->tap(play->item(button)->rect.center());
+        }
+    }
     EXPECT_EQ(levelStarted(), "(none)");
     EXPECT_FALSE(shows("diamondsTextBox"));
     EXPECT_TRUE(game().soundIsOn);

@@ -59,13 +59,19 @@ void LevelTest::aimMirror(Vec2 target) {
     play->step(2);  // a new stroke needs a finger that has been lifted
 
     // Far enough ahead for the swipe to be over, and clear of the forbidden circle, when the Zorbel arrives.
-    const Vec2 heading = normalized(zorbelVelocity());
-    const float lead = 0.35f + glm::length(zorbelVelocity()) * play->frameSeconds * 4;
-    const Vec2 center = zorbelPosition() + heading * lead;
-    const Vec2 normal = normalized(normalized(target - center) - heading);
-    const Vec2 contact = center - normal * zorbel().get<CircleCollider>().worldRadius();
-    const Vec2 half = perpendicular(normal) * kHalfLength;
-    drawMirror(contact - half, contact + half, 2);
+    const auto stroke = [&] {
+        const Vec2 heading = normalized(zorbelVelocity());
+        const float lead = 0.35f + glm::length(zorbelVelocity()) * play->frameSeconds * 4;
+        const Vec2 center = zorbelPosition() + heading * lead;
+        const Vec2 normal = normalized(normalized(target - center) - heading);
+        const Vec2 contact = center - normal * zorbel().get<CircleCollider>().worldRadius();
+        const Vec2 half = perpendicular(normal) * kHalfLength;
+        return std::pair{contact - half, contact + half};
+    };
+    // As a player, it waits until the play area has been in view for a moment, after a panel say.
+    play->waitUntil([&] { return play->pressable(play->toScreen(stroke().first)); }, 1);
+    const auto [from, to] = stroke();
+    drawMirror(from, to, 2);
 }
 
 bool LevelTest::bounceTowards(Vec2 target) {

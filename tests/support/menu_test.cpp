@@ -20,7 +20,9 @@ void MenuTest::press(std::string_view name) {
 }
 
 void MenuTest::tapToStart() {
-    play->tap(options.host.screen.size * 0.5f);
+    const Vec2 middle = options.host.screen.size * 0.5f;
+    play->waitUntil([&] { return play->pressable(middle); }, 3);
+    play->tap(middle);
 }
 
 void MenuTest::pressBack() {

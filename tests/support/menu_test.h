@@ -12,7 +12,7 @@ class MenuTest : public GameTest {
 protected:
     /// Scrolls a button into view if it lies in a list, taps it, and lets any panel finish sliding.
     void press(std::string_view name);
-    /// Taps the Zorbel.
+    /// Taps the Zorbel, once the title can take it.
     void tapToStart();
     /// Presses the back key, and lets any panel finish sliding.
     void pressBack();

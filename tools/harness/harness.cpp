@@ -50,9 +50,21 @@ void Harness::tap(Vec2 pixel) {
 }
 
 bool Harness::tapItem(std::string_view name) {
+    // Long enough for anything to arrive, and short of whatever a panel does by itself in time.
+    constexpr float kLongestLook = 3;
+    // The platform's own screens take their presses as they come.
+    const auto ready = [&] {
+        const std::optional<UiItem> target = item(name);
+        return target && (host_.platform().systemUi->coversGame() || pressable(target->rect.center()));
+    };
+    waitUntil(ready, kLongestLook);
     const std::optional<UiItem> target = item(name);
     if (target) tap(target->rect.center());
     return target.has_value();
+}
+
+bool Harness::pressable(Vec2 pixel) {
+    return game_->wouldTakePress(pixel, frameSeconds);
 }
 
 void Harness::swipe(Vec2 from, Vec2 to, int frames) {

@@ -48,8 +48,12 @@ public:
 
     // Whole gestures, with the frames they take.
     void tap(Vec2 pixel);
-    /// Taps the middle of the topmost text or button of that name. False if none shows.
+    /// Taps the middle of the topmost text or button of that name, as a player does who sees it: once it has
+    /// arrived and stood in view long enough to be pressed, and at most a few seconds later. False if none
+    /// shows.
     bool tapItem(std::string_view name);
+    /// Whether a press at a pixel in the next frame would be taken.
+    bool pressable(Vec2 pixel);
     void swipe(Vec2 from, Vec2 to, int frames);
 
     /// The logical pixel at which a world point shows.

@@ -19,6 +19,7 @@ public:
     float frameSeconds() const { return frameSeconds_; }
     /// Seconds for which the game has been running, paused or not.
     float realNow() const { return static_cast<float>(realNow_); }
+    double preciseRealNow() const { return realNow_; }
     float realFrameSeconds() const { return realFrameSeconds_; }
     long frameCount() const { return frameCount_; }
 

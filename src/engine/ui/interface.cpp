@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 
@@ -111,20 +112,40 @@ bool takesPresses(const Node& node) {
     });
 }
 
-Node* topmostAt(Node& node, Vec2 pixel) {
-    const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
-    if (!rect) return nullptr;
-    Rect reach = rect->localRect();
-    if (const auto* button = node.find<Button>(); button && reach.size.y < button->leastPressHeight)
-        reach = Rect::around(reach.center(), {reach.size.x, button->leastPressHeight});
-    const Rect bounds = rect->toScreen().bounds(reach);
-    const bool inside = !bounds.empty() && bounds.contains(pixel);
-    if (rect->clipsChildren && !inside) return nullptr;
+/// What a node passes on to the targets below it.
+struct Reach {
+    float opacity = 1;
+    float scale = 1;
+    /// Far beyond any screen, for elements that no ancestor clips.
+    Rect clip = Rect::around({}, Vec2{1e7f});
+    std::uint64_t list = 0;
+};
 
-    for (const auto& child : node.children() | std::views::reverse) {
-        if (Node* hit = topmostAt(*child, pixel)) return hit;
-    }
-    return inside && takesPresses(node) ? &node : nullptr;
+/// Lists a node's targets, and then its own, after those of the later children which lie on top of them.
+void collectTargets(Node& node, Reach inherited, std::vector<PressTarget>& targets) {
+    const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
+    if (!rect) return;
+    Rect reach = rect->localRect();
+    const auto* button = node.find<Button>();
+    if (button && reach.size.y < button->leastPressHeight)
+        reach = Rect::around(reach.center(), {reach.size.x, button->leastPressHeight});
+    const Affine placed = rect->toScreen();
+    const Rect bounds = inherited.clip.intersection(placed.bounds(reach));
+
+    Reach below{.opacity = inherited.opacity * node.opacity,
+                .scale = placed.scale(),
+                .clip = rect->clipsChildren ? bounds : inherited.clip,
+                .list = node.find<ScrollView>() ? node.serial() : inherited.list};
+    for (const auto& child : node.children() | std::views::reverse) collectTargets(*child, below, targets);
+    if (bounds.empty() || !takesPresses(node)) return;
+    targets.push_back({.node = &node,
+                       .serial = node.serial(),
+                       .reach = bounds,
+                       .opacity = below.opacity,
+                       .pivot = placed.origin,
+                       .scale = inherited.scale,
+                       .interactable = !button || button->interactable,
+                       .list = below.list});
 }
 
 /// The first text on or below a node that shows something.
@@ -162,12 +183,31 @@ bool prepareInterface(World& world, Canvas& canvas) {
     return true;
 }
 
-Node* elementAt(World& world, Vec2 pixel) {
-    const std::vector<UiCanvas*> canvases = canvasesOf(world);
-    for (const UiCanvas* canvas : canvases | std::views::reverse) {
-        if (Node* hit = topmostAt(canvas->node(), pixel)) return hit;
+bool PressTarget::unchangedSince(const PressTarget& then) const {
+    constexpr float kPixel = 0.5f, kShare = 0.002f;
+    return serial == then.serial && interactable == then.interactable &&
+           std::abs(opacity - then.opacity) < kShare && std::abs(scale - then.scale) <= kShare * scale &&
+           glm::distance(pivot, then.pivot) < kPixel;
+}
+
+std::vector<PressTarget> pressTargets(World& world) {
+    std::vector<PressTarget> targets;
+    for (const UiCanvas* canvas : canvasesOf(world) | std::views::reverse) {
+        collectTargets(canvas->node(), {}, targets);
     }
-    return nullptr;
+    return targets;
+}
+
+const PressTarget* targetAt(const std::vector<PressTarget>& targets, Vec2 pixel) {
+    const auto hit = std::ranges::find_if(
+        targets, [&](const PressTarget& target) { return target.reach.contains(pixel); });
+    return hit == targets.end() ? nullptr : &*hit;
+}
+
+Node* elementAt(World& world, Vec2 pixel) {
+    const std::vector<PressTarget> targets = pressTargets(world);
+    const PressTarget* hit = targetAt(targets, pixel);
+    return hit ? hit->node : nullptr;
 }
 
 std::vector<UiItem> describeInterface(World& world) {

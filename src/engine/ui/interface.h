@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -17,6 +18,32 @@ void drawInterface(World& world, Painter& painter);
 /// size it has now. It stops where the canvas has no more time in this frame, and tells whether it got
 /// through.
 bool prepareInterface(World& world, Canvas& canvas);
+
+/// An element that takes presses, as it stands.
+struct PressTarget {
+    Node* node;
+    std::uint64_t serial;
+    /// Where it takes presses, in logical pixels, cut to its ancestors' clips.
+    Rect reach;
+    /// With its ancestors'.
+    float opacity;
+    /// Where its pivot shows, and how much its ancestors enlarge it. Its own scale and turn are left out:
+    /// a button may pulse at rest.
+    Vec2 pivot;
+    float scale;
+    bool interactable;
+    /// The serial of the scroll view on it or above it; 0 outside lists.
+    std::uint64_t list;
+
+    /// It shows in the same place and the same way as it did then.
+    bool unchangedSince(const PressTarget& then) const;
+};
+
+/// Every element that takes presses, from front to back: the first that reaches a point takes a press there.
+std::vector<PressTarget> pressTargets(World& world);
+
+/// The first of them that reaches a point, in logical pixels; null if none does.
+const PressTarget* targetAt(const std::vector<PressTarget>& targets, Vec2 pixel);
 
 /// The topmost element that takes a press at a point, in logical pixels; null if there is none.
 Node* elementAt(World& world, Vec2 pixel);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/overlay.h"
 #include "engine/scene/script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -21,12 +22,14 @@ constexpr float kSwipeSlop = 0.2f;
 }  // namespace
 
 void PointerRouter::route(bool blocked) {
-    const InputState& input = world_.input;
-    if (blocked || input.cancelled) return cancel();
-
-    if (input.pressed) {
-        press(input.pointer);
-    } else if (input.held) {
+    InputState& input = world_.input;
+    if (input.pressed) refused_ = blocked || !press(input.pointer);
+    if (refused_) {
+        refused_ = input.held;
+        input.held = input.pressed = input.released = input.touching = false;
+    } else if (blocked || input.cancelled) {
+        return cancel();
+    } else if (input.held && !input.pressed) {
         follow(input.pointer);
     } else if (input.released) {
         release(input.pointer);
@@ -45,18 +48,54 @@ void PointerRouter::cancel() {
     dragging_ = false;
 }
 
-void PointerRouter::press(Vec2 pixel) {
+void PointerRouter::see(const Overlay& overlay) {
+    const bool veiled = std::ranges::any_of(overlay.fills, [](Color fill) { return fill.a > 0; });
+    guard_.see(world_, world_.time.preciseRealNow(),
+               overlay.takesPresses ? PressGuard::Veil::All
+                                    : (veiled ? PressGuard::Veil::Interface : PressGuard::Veil::None));
+}
+
+void PointerRouter::seeNothing() {
+    guard_.seeNothing(world_.time.preciseRealNow());
+}
+
+bool PointerRouter::wouldTake(Vec2 pixel, float seconds) const {
+    const std::vector<PressTarget> targets = pressTargets(world_);
+    const double time = world_.time.preciseRealNow() + seconds;
+    const PressTarget* hit = targetAt(targets, pixel);
+    return allowed(targets, pixel, time) && (!hit || !hit->list || guard_.allows(pixel, hit, time));
+}
+
+bool PointerRouter::allowed(const std::vector<PressTarget>& targets, Vec2 pixel, double time) const {
+    const PressTarget* hit = targetAt(targets, pixel);
+    if (!hit || !hit->list) return guard_.allows(pixel, hit, time);
+    const auto view = std::ranges::find(targets, hit->list, &PressTarget::serial);
+    return view != targets.end() && guard_.allowsList(pixel, *view, time);
+}
+
+bool PointerRouter::press(Vec2 pixel) {
     cancel();
-    const Node* element = elementAt(world_, pixel);
-    if (!element) return pressCollider(pixel);
+    const double now = world_.time.preciseRealNow();
+    const std::vector<PressTarget> targets = pressTargets(world_);
+    if (!allowed(targets, pixel, now)) return false;
+    const PressTarget* hit = targetAt(targets, pixel);
+    if (!hit) {
+        pressCollider(pixel);
+        return true;
+    }
 
     pressedAt_ = lastPixel_ = pixel;
-    scrollView_ = element->findAbove<ScrollView>();
-    if (scrollView_ && scrollView_->grab()) return;
-    if (Button* button = element->find<Button>(); button && button->interactable) {
+    if (hit->list) {
+        scrollView_ = hit->node->findAbove<ScrollView>();
+        if (scrollView_->grab()) return true;
+        // A row that has only just come into view may still be dragged with its list.
+        if (!guard_.allows(pixel, hit, now)) return true;
+    }
+    if (Button* button = hit->node->find<Button>(); button && button->interactable) {
         button_ = button;
         button->setHeld(true);
     }
+    return true;
 }
 
 void PointerRouter::pressCollider(Vec2 pixel) {

@@ -6,6 +6,12 @@
 
 namespace zorbel {
 
+/// How long, in real seconds, a thing must have stood in view, arrived and unchanged, before a press may land
+/// on it. A person needs about a quarter of a second to see a new thing and react to it, and longer to choose
+/// between buttons: no tap within this while of a change can have been meant for what changed, and a player
+/// who reads what has arrived before tapping it never waits for it.
+inline constexpr float kSettleSeconds = 0.3f;
+
 /// What the player does in one frame. The first touch also holds the primary button and moves the
 /// pointer; a mouse does both without being a touch.
 struct InputState {

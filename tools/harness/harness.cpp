@@ -52,10 +52,12 @@ void Harness::tap(Vec2 pixel) {
 bool Harness::tapItem(std::string_view name) {
     // Long enough for anything to arrive, and short of whatever a panel does by itself in time.
     constexpr float kLongestLook = 3;
-    // The platform's own screens take their presses as they come.
+    // The platform's own screens say for themselves whether a button can be pressed yet.
     const auto ready = [&] {
         const std::optional<UiItem> target = item(name);
-        return target && (host_.platform().systemUi->coversGame() || pressable(target->rect.center()));
+        if (!target) return false;
+        return host_.platform().systemUi->coversGame() ? !target->button || target->interactable
+                                                       : pressable(target->rect.center());
     };
     waitUntil(ready, kLongestLook);
     const std::optional<UiItem> target = item(name);

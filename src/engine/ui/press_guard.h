@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "engine/ui/interface.h"
+#include "platform/input.h"
 
 namespace zorbel {
 
 /// Remembers what the last frames showed where a press can land, so that a press lands only on what the
-/// player has had in plain view, arrived and standing still, for a moment before it began. Whatever a
-/// closing panel uncovers, and a scene that fades in, wait the same moment.
+/// player has had in plain view, arrived and standing still, for `kSettleSeconds` before it began. Whatever
+/// a closing panel uncovers, and a scene that fades in, wait the same while.
 class PressGuard {
 public:
-    /// A person needs about a quarter of a second to see a new thing and react to it, and longer to choose
-    /// between buttons. No tap within this while of a change can have been meant for what changed, and a
-    /// player who reads what has arrived before tapping it never waits for it.
-    static constexpr double kSettleSeconds = 0.3;
-
     enum class Veil {
         None,
         /// A fade lies over the scene: its interface is not yet in view, though what is beneath may be.

@@ -35,6 +35,10 @@ Rect FullScreen::closeButton() const {
     return closeLabel_.empty() ? Rect::around(corner(1), Vec2{56}) : Rect::around({0, -264}, {200, 48});
 }
 
+bool FullScreen::arrived() const {
+    return age_ >= kFadeInSeconds + kSettleSeconds;
+}
+
 void FullScreen::close() {
     if (closed_) return;
     closed_ = true;
@@ -46,7 +50,7 @@ void FullScreen::update(float seconds, const InputState& input) {
     onUpdate();
 
     const bool over = toScreen().bounds(closeButton()).contains(input.pointer);
-    if (input.pressed) pressingClose_ = over;
+    if (input.pressed) pressingClose_ = over && arrived();
     if (input.back || (input.released && !input.cancelled && pressingClose_ && over)) close();
     if (!input.held) pressingClose_ = false;
 }
@@ -83,7 +87,7 @@ void FullScreen::paintCloseButton(const Brush& brush) const {
 std::vector<UiItem> FullScreen::items() const {
     std::vector<UiItem> items;
     for (const Caption& caption : captions()) items.push_back(caption.item(toScreen()));
-    items.push_back({closeName_, closeLabel_, toScreen().bounds(closeButton()), true, true});
+    items.push_back({closeName_, closeLabel_, toScreen().bounds(closeButton()), true, arrived()});
     return items;
 }
 

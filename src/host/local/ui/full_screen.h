@@ -42,6 +42,9 @@ protected:
     virtual std::vector<Caption> captions() const = 0;
 
 private:
+    /// It has faded in, and stood a moment: a tap meant for the game beneath, as it arrives, does not close
+    /// it.
+    bool arrived() const;
     Affine toScreen() const;
     Rect closeButton() const;
     void paintCloseButton(const Brush& brush) const;

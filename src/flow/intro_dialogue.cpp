@@ -73,7 +73,7 @@ void IntroDialogue::continueGame() {
 }
 
 bool IntroDialogue::awaitsATap() const {
-    return myTextBox->color.a <= 0 && !iReachedFinalMessage();
+    return myTextBox->color.a <= 0 && !iReachedFinalMessage() && !paused();
 }
 
 bool IntroDialogue::iReachedFinalMessage() const {

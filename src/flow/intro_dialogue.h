@@ -27,7 +27,7 @@ public:
     void pauseGame();
     void continueGame();
 
-    /// No message shows, and there are more to come.
+    /// No message shows, there are more to come, and the game is not paused.
     bool awaitsATap() const;
 
 protected:

@@ -9,8 +9,7 @@
 namespace zorbel {
 namespace {
 
-/// Where the card's top edge is: a fraction of its panel, and an offset from there.
-constexpr Vec2 kCardAnchor{0.5f, 0.8f};
+/// Below where the look puts the card's top edge.
 constexpr Vec2 kCardOffset{0, -112};
 /// The height of the tallest card with its offer, and the share of the canvas's height that it may take.
 constexpr float kTallestCard = 660;
@@ -81,10 +80,10 @@ float cardScale(const UiCanvas& canvas) {
 constexpr float kRaysSize = 250;
 
 /// Rays that turn behind the medallion. The card hides their lower half.
-void addSunrise(Node& panel, float scale) {
+void addSunrise(Node& panel, Vec2 anchor, float scale) {
     Image& rays = addImage(panel, "rays", "menu_rays", theme::kViolet.withAlpha(0.85f));
     rays.blend = Blend::Add;
-    rectOf(rays).place(kCardAnchor, kCardOffset, Vec2{kRaysSize * scale});
+    rectOf(rays).place(anchor, kCardOffset, Vec2{kRaysSize * scale});
     auto& animator = rays.node().add<Animator>();
     animator.realTime = true;
     animator.addState("Rise", 0.7f)
@@ -166,9 +165,10 @@ PanelCard addPanelCard(Node& panel, const PanelLook& look) {
     rectOf(addVeil(panel, "veil", theme::kSpace.withAlpha(look.shade))).fill(Margins::all(-600));
 
     const float scale = cardScale(*panel.findAbove<UiCanvas>());
-    if (look.festive) addSunrise(panel, scale);
+    const Vec2 anchor{0.5f, look.top};
+    if (look.festive) addSunrise(panel, anchor, scale);
     Node& card = addBox(panel, "card", theme::kPanel).node();
-    rectOf(card).place(kCardAnchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
+    rectOf(card).place(anchor, kCardOffset, {kCardWidth, 0}).pivot = align::kTop;
     card.transform().localScale *= scale;
     if (look.festive) addFountain(card, look.accent);
     addMedallion(card, look);

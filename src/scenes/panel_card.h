@@ -33,6 +33,9 @@ struct PanelLook {
     float shade = 0.55f;
     /// It opens with rays and a fountain of glints.
     bool festive = false;
+    /// How high the card's top edge hangs, as a share of its panel's height, before the room it leaves above
+    /// for the Zorbel's story.
+    float top = 0.8f;
 };
 
 /// Builds the card on an element that covers most of the screen. It eases in each time that is shown.

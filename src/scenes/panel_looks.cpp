@@ -2,9 +2,9 @@
 
 namespace zorbel {
 
-PauseCard addPauseCard(Node& panel) {
-    const PanelCard card =
-        addPanelCard(panel, {.title = "Paused", .emblem = "panel_paused", .accent = theme::kCyan});
+PauseCard addPauseCard(Node& panel, float top) {
+    const PanelCard card = addPanelCard(
+        panel, {.title = "Paused", .emblem = "panel_paused", .accent = theme::kCyan, .top = top});
     return {.resume = card.addPrimary("keep_playing_btn", "Resume", 0),
             .retry = card.addPlain("retryBtn", "Restart", -84),
             .mainMenu = card.addPlain("mainMenuBtn", "Main menu", -159),

@@ -13,7 +13,8 @@ struct PauseCard {
     Button& mainMenu;
     Button& quit;
 };
-PauseCard addPauseCard(Node& panel);
+/// `top` places the card as `PanelLook::top` does.
+PauseCard addPauseCard(Node& panel, float top = PanelLook{}.top);
 
 /// Its buttons are placed by the panel's script.
 struct RetryCard {

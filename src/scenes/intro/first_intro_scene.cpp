@@ -62,10 +62,12 @@ Text& addSpeech(Node& canvas) {
     return speech;
 }
 
-/// There is nothing yet to restart, and no menu to go back to.
+/// There is nothing yet to restart, and no menu to go back to. The card hangs below the Zorbel and the whole
+/// reach of its taps, so that no tap meant for the Zorbel lands on a button as the card opens.
 Node& addPausePanel(Node& canvas, IntroDialogue& dialogue) {
+    constexpr float kCardTop = 0.43f;
     Node& panel = addElement(canvas, "pausePanel");
-    const PauseCard card = addPauseCard(panel);
+    const PauseCard card = addPauseCard(panel, kCardTop);
     card.resume.bind(dialogue, &IntroDialogue::continueGame);
     card.quit.bind(card.quit.node().add<quit_btn2IntroLvl>(), &quit_btn2IntroLvl::exitTheGame);
     rectOf(card.quit).anchoredPosition = rectOf(card.retry).anchoredPosition;

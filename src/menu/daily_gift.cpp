@@ -41,7 +41,9 @@ void giftPanel::onFrame() {
     if (!myGiftPanel->active()) return;
     Animator& animator = myGiftPanel->get<Animator>();
 
-    if (!heTookIt && input().held && !myGiftPanel->get<UiRect>().screenRect().contains(input().pointer)) {
+    // The back key closes it as a tap outside does.
+    const bool outside = input().held && !myGiftPanel->get<UiRect>().screenRect().contains(input().pointer);
+    if (!heTookIt && (outside || input().back)) {
         animator.setBool(kCloseGift, true);
         game().Save();
         log("He rejected today's gift");

@@ -14,7 +14,7 @@ class giftPanel final : public Script {
 public:
     static constexpr int dailyReward = 20;
 
-    /// Hidden until the gift is offered. A press outside its rectangle turns the gift down.
+    /// Hidden until the gift is offered. A press outside its rectangle, or the back key, turns the gift down.
     Ref<Node> myGiftPanel;
     /// Its animator is disabled until the gift is taken, and ends in "Idle".
     Ref<Node> dailyDiamond;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/layouts.h"
+#include "menu/menu_fade.h"
 #include "menu/menu_holder.h"
 #include "menu/safe_area_panel.h"
 #include "services/ad_manager.h"
@@ -29,7 +30,9 @@ void menuCameraScript::onStart() {
 }
 
 void menuCameraScript::onFrame() {
-    if (!input().back || menu().thereIsAPanelOnTheScreen) return;
+    const bool covered =
+        menu().thereIsAPanelOnTheScreen || theGiftPanel->node().active() || menuFade->fadingIn();
+    if (!input().back || covered) return;
     log("The Escape key was pressed in the Main Menu. Exiting the app.");
     world().quit();
 }

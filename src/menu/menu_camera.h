@@ -6,10 +6,11 @@ namespace zorbel {
 
 class RowLayout;
 class UiRect;
+class menuFadeInOut;
 
 /// On the menu's camera. It lays out the title screen, asks for consent when none is stored, and lets the
 /// back key quit. It comes before the panels in the scene, so that a key press which finds one open never
-/// quits as well.
+/// quits as well. The key waits for the title to come out of the dark, and never quits from under the gift.
 class menuCameraScript final : public Script {
 public:
     Ref<UiRect> myMainCanvas;
@@ -18,6 +19,7 @@ public:
     /// The title items, which shrink with the safe area.
     Ref<Node> tapToStart, tapAnyWhereBtn, titleObject, modes;
     Ref<UiRect> theGiftPanel;
+    Ref<menuFadeInOut> menuFade;
     Ref<UiRect> bottomBtnPanel;
     Ref<RowLayout> bottomButtonPanelHLayoutGroup;
     /// The privacy panel, and the gear button that opens it.

@@ -9,6 +9,10 @@ void restartMenuMusic();
 
 /// Fades the menu in from black, and starts its music whenever the music machine is idle.
 class menuFadeInOut final : public Script {
+public:
+    /// The title is still coming out of the dark.
+    bool fadingIn() const { return imFadingIn; }
+
 private:
     void onSceneLoaded() override;
     void onFrame() override;

@@ -75,8 +75,9 @@ void wireSafeArea(const MenuScene& scene) {
     fitter.LevelsViewport = scene.levelsPanel.get<ListPanel>().viewPort;
 }
 
-void wireCamera(Camera& camera, const MenuScene& scene, const TitleScreen& title) {
+void wireCamera(Camera& camera, const MenuScene& scene, const TitleScreen& title, menuFadeInOut& fade) {
     auto& script = camera.node().add<menuCameraScript>();
+    script.menuFade = fade;
     script.myMainCanvas = rectOf(scene.canvas);
     script.Zorbel = scene.zorbel;
     script.tapToStart = title.tapToStart;
@@ -105,7 +106,7 @@ void buildMainMenuScene(World& world) {
     world.addNode("menuHolder").add<LvlVariableHolderMainMenu>();
     Camera& camera = addCamera(world);
     addDeepSpace(world);
-    world.addNode("menuFade").add<menuFadeInOut>();
+    auto& fade = world.addNode("menuFade").add<menuFadeInOut>();
 
     const MenuScene scene = addSharedObjects(world);
     buildPortrait(scene);
@@ -117,7 +118,7 @@ void buildMainMenuScene(World& world) {
     buildGiftScreen(scene, title.shopButton);
 
     wireSafeArea(scene);
-    wireCamera(camera, scene, title);
+    wireCamera(camera, scene, title, fade);
     stackScreens(scene);
     // The levels list waits for a mode to be chosen.
     scene.canvas.add<ListsAhead>().lists = {scene.modesPanel.get<ListPanel>(),

@@ -1,0 +1,302 @@
+// Quick double taps, and taps at unlucky moments, as a new player makes them: none of them may do what the
+// player never chose.
+
+#include "services/ad_manager.h"
+#include "support/flow_test.h"
+#include "support/menu_test.h"
+#include "support/service_calls.h"
+
+namespace zorbel {
+namespace {
+
+const std::string kSkippable = levelKey(1, 79);
+
+class UnmeantTaps : public FlowTest {
+protected:
+    /// From here on, nothing that the player can lose may change, but for a scene that the game goes on to by
+    /// itself and diamonds that it pays.
+    void mark(std::string_view goesOnTo = "", int paid = 0) {
+        before_ = now();
+        if (!goesOnTo.empty()) before_.scene = goesOnTo;
+        before_.diamonds += paid;
+        ServiceCalls{*play};
+    }
+
+    /// Plays on for a while, and finds nothing spent, bought, skipped, opened, left or quit since the mark.
+    void expectNothingDone(float seconds = 1.5f) {
+        play->wait(seconds);
+        const ServiceCalls calls{*play};
+        for (const char* call : {"showRewarded", "showInterstitial", "openUrl", "share", "showLeaderboard"})
+            EXPECT_EQ(calls.count(call), 0u) << call;
+        const State after = now();
+        EXPECT_FALSE(after.quit) << "quit";
+        EXPECT_EQ(after.scene, before_.scene) << "left";
+        EXPECT_EQ(after.level, before_.level) << "skipped";
+        EXPECT_EQ(after.diamonds, before_.diamonds) << "spent";
+        EXPECT_EQ(after.skin, before_.skin) << "switched";
+        EXPECT_EQ(after.owned, before_.owned) << "bought";
+    }
+
+    Vec2 at(std::string_view name) {
+        const auto item = play->item(name);
+        EXPECT_TRUE(item) << name << " does not show";
+        return item ? item->rect.center() : Vec2{};
+    }
+    /// Taps again where a button was tapped, `frames` after the end of that tap.
+    void tapAgain(Vec2 pixel, int frames) {
+        play->step(frames);
+        play->tap(pixel);
+    }
+    /// Plays frame by frame until something shows, then the frames after that.
+    void waitForItem(std::string_view name, int frames = 0) {
+        ASSERT_TRUE(play->waitUntil([&] { return play->item(name).has_value(); })) << name;
+        play->step(frames);
+    }
+
+    /// Each row plays from a data folder of its own.
+    void freshFolder() {
+        quit();
+        options.host.dataDir = folder.path() / std::to_string(++rows_);
+    }
+    void startInSecondIntro() {
+        start();
+        game().firstIntroSceneCompleted = true;
+        start();
+        play->wait(2);
+    }
+    void completeWithVideo(std::string_view key) {
+        startInLevel(key);
+        waitForVideo();
+        launch();
+        fillBar();
+    }
+
+private:
+    struct State {
+        std::string scene, level, skin;
+        int diamonds;
+        std::vector<bool> owned;
+        bool quit;
+    };
+    State now() {
+        std::vector<bool> owned;
+        for (const auto& item : game().shopList) owned.push_back(item.itemPurchased);
+        return {play->world().sceneName(), game().theLevel, game().activeSkin,
+                game().diamonds,           owned,           play->world().quitting()};
+    }
+
+    State before_;
+    int rows_ = 0;
+};
+
+TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
+    const struct {
+        const char* tapped;
+        std::function<void(int frames)> taps;
+        std::vector<int> gaps;
+    } rows[] = {
+        {"the shop's button twice, over a skin that can be paid",
+         [&](int frames) {
+             startInMenu([](singleton& save) { save.diamonds = 600; });
+             mark();
+             const Vec2 shop = at("mainMenuShopButton");
+             play->tapItem("mainMenuShopButton");
+             tapAgain(shop, frames);
+         },
+         {2, 8, 16, 30}},
+        {"the mode card twice, over a level",
+         [&](int frames) {
+             startInMenu([](singleton& save) { reachLevel(save, 30); });
+             press("mainMenuModesBtn");
+             play->wait(0.6f);
+             mark();
+             const Vec2 mode = at("ModesButton1");
+             play->tapItem("ModesButton1");
+             tapAgain(mode, frames);
+         },
+         {2, 8, 16, 30}},
+        {"a list's back arrow three times, over the title",
+         [&](int frames) {
+             startInMenu([](singleton& save) { save.diamonds = 600; });
+             for (const auto& [open, back] : {std::pair{"mainMenuShopButton", "shopHouseBtnScript"},
+                                              {"mainMenuModesBtn", "modesHouseBtn"},
+                                              {"ModesButton1", "levelsHouseButton"}}) {
+                 if (std::string_view{open} == "ModesButton1") press("mainMenuModesBtn");
+                 press(open);
+                 play->wait(0.6f);
+                 mark();
+                 const Vec2 arrow = at(back);
+                 play->tapItem(back);
+                 tapAgain(arrow, frames);
+                 tapAgain(arrow, frames);
+                 expectNothingDone();
+                 if (play->item("modesHouseBtn")) press("modesHouseBtn");
+             }
+         },
+         {2, 6, 12}},
+        {"\"I agree\" twice, over the rate button",
+         [&](int frames) {
+             startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
+             press("playerAgePanelYesBtn");
+             play->wait(0.6f);
+             mark();
+             const Vec2 agree = at("iAgreeWithPrivacy");
+             play->tapItem("iAgreeWithPrivacy");
+             tapAgain(agree, frames);
+         },
+         {2, 8, 16, 30}},
+        {"the leaderboard's back twice, over the title's bar",
+         [&](int frames) {
+             startInMenu();
+             press("hiScore");
+             mark();
+             const Vec2 back = at("closeLeaderboardBtn");
+             play->tapItem("closeLeaderboardBtn");
+             tapAgain(back, frames);
+         },
+         {2, 8, 14}},
+        {"an interstitial's continue twice, over the title's bar",
+         [&](int frames) {
+             startInLevel(levelKey(1, 2));
+             launch();
+             level().lvlInterstitialProbability = 1;
+             fillBar();
+             play->wait(3);
+             press("mainMenuBtn");
+             waitForItem("closeAdBtn");
+             mark(scenes::kMainMenu);
+             const Vec2 button = at("closeAdBtn");
+             play->tapItem("closeAdBtn");
+             tapAgain(button, frames);
+         },
+         {2, 8, 16, 30}},
+        {"the title, as it comes out of the dark after a level",
+         [&](int frames) {
+             startInLevel(kFirstLevel);
+             play->back();
+             play->wait(0.6f);
+             press("mainMenuBtn");
+             ASSERT_TRUE(play->waitUntil([&] { return play->world().sceneName() == scenes::kMainMenu; }));
+             mark();
+             tapAgain(options.host.screen.size * 0.5f, frames);
+         },
+         {5, 15, 30}},
+        {"the retry panel, as the run ends",
+         [&](int frames) {
+             startInLevel(kFirstLevel);
+             waitForVideo();
+             launch();
+             game().handDrawnReflections = game().reflectionsAtLastIncarnation + 10;
+             mark();
+             ASSERT_TRUE(playUntilPanel());
+             play->step(frames);
+             play->tap(at("replayLast5Btn"));
+             play->swipe(at("mainMenuBtn"), at("mainMenuBtn") + Vec2{30, 10}, 2);
+         },
+         {0, 3, 8}},
+        {"the skip offer, as it drops in",
+         [&](int frames) {
+             startInLevel(kSkippable, [](singleton& save) { save.diamonds = 900; });
+             countFourFailures();
+             launch();
+             mark();
+             ASSERT_TRUE(playUntilPanel());
+             waitForItem("skipLvlvBtn", frames);
+             play->tap(at("skipLvlvBtn"));
+         },
+         {0, 5, 12, 20}},
+        {"the complete panel, as the level is completed",
+         [&](int frames) {
+             startInLevel(kFirstLevel);
+             waitForVideo();
+             launch();
+             mark();
+             fillBar();
+             play->step(frames);
+             play->tap(at("videoDiamond"));
+             play->tap(at("nextLvlBtn"));
+         },
+         {0, 4, 10}},
+        {"the pause panel, as it opens over a level",
+         [&](int frames) {
+             launchLevel(kFirstLevel);
+             mark();
+             play->back();
+             play->step(frames);
+             play->tap(at("exitGameBtn"));
+             play->tap(at("mainMenuBtn"));
+         },
+         {1, 4, 8}},
+        {"the pause panel, as it opens over the Zorbel of the first introduction",
+         [&](int frames) {
+             start();
+             play->wait(8);
+             mark();
+             play->back();
+             const Vec2 zorbel = play->toScreen(zorbelPosition());
+             tapAgain(zorbel, frames);
+             tapAgain(zorbel, frames);
+             // Even once the panel has been seen, a tap meant for the Zorbel finds no button there.
+             play->wait(1);
+             play->tap(zorbel);
+         },
+         {1, 4, 8}},
+        {"the pause panel, as it opens over the second introduction",
+         [&](int frames) {
+             startInSecondIntro();
+             mark();
+             play->back();
+             play->step(frames);
+             play->tap(at("mainMenuBtn"));
+             play->tap(at("exitGameBtn"));
+         },
+         {1, 4, 8}},
+        {"the second introduction's retry panel, as the Zorbel escapes",
+         [&](int frames) {
+             startInSecondIntro();
+             ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 40));
+             mark();
+             waitForItem("retryBtn", frames);
+             play->tap(at("mainMenuBtn"));
+         },
+         {0, 3, 8}},
+        {"outside the daily gift, as it opens",
+         [&](int frames) {
+             startInMenu();
+             options.host.startTime.day += 1;
+             start();
+             waitForItem("takeGiftBtn", frames);
+             mark();
+             play->tap({540, 1700});
+             play->tap({540, 200});
+             ASSERT_TRUE(play->item("takeGiftBtn"));
+             play->wait(1);
+             EXPECT_EQ(logged("He rejected today's gift"), 0);
+             play->back();
+         },
+         {0, 6, 12}},
+        {"the free diamonds' video, until it closes by itself",
+         [&](int frames) {
+             completeWithVideo(kFirstLevel);
+             play->wait(2.5f);
+             const Vec2 next = at("nextLvlBtn");
+             press("videoDiamond");
+             mark("", 30);
+             while (play->item("closeAdBtn")) tapAgain(next, frames);
+             // Until just before the panel could have been seen again.
+             for (int tapped = 0; tapped + frames + 3 < 18; tapped += frames + 3) tapAgain(next, frames);
+         },
+         {2, 5}},
+    };
+    for (const auto& [tapped, taps, gaps] : rows) {
+        for (const int frames : gaps) {
+            SCOPED_TRACE(testing::Message() << tapped << ", " << frames << " frames apart");
+            freshFolder();
+            taps(frames);
+            expectNothingDone();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

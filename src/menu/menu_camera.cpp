@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/layouts.h"
+#include "menu/level_start_fade.h"
 #include "menu/menu_fade.h"
 #include "menu/menu_holder.h"
 #include "menu/safe_area_panel.h"
@@ -30,8 +31,8 @@ void menuCameraScript::onStart() {
 }
 
 void menuCameraScript::onFrame() {
-    const bool covered =
-        menu().thereIsAPanelOnTheScreen || theGiftPanel->node().active() || menuFade->fadingIn();
+    const bool covered = menu().thereIsAPanelOnTheScreen || theGiftPanel->node().active() ||
+                         menuFade->fadingIn() || levelStart->imLoadingNextLevel();
     if (!input().back || covered) return;
     log("The Escape key was pressed in the Main Menu. Exiting the app.");
     world().quit();

@@ -275,6 +275,23 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              play->back();
          },
          {0, 6, 12}},
+        {"the back key, as the title comes out of the dark and as a level starts from it",
+         [&](int frames) {
+             startInLevel(kFirstLevel);
+             play->back();
+             play->wait(0.6f);
+             press("mainMenuBtn");
+             ASSERT_TRUE(play->waitUntil([&] { return play->world().sceneName() == scenes::kMainMenu; }));
+             play->step(frames);
+             play->back();
+             play->wait(1);
+             ASSERT_FALSE(play->world().quitting());
+             mark(scenes::kLevel);
+             press("tapAnywhereButton");
+             play->step(frames);
+             play->back();
+         },
+         {2, 20}},
         {"the free diamonds' video, until it closes by itself",
          [&](int frames) {
              completeWithVideo(kFirstLevel);

@@ -78,6 +78,7 @@ void wireSafeArea(const MenuScene& scene) {
 void wireCamera(Camera& camera, const MenuScene& scene, const TitleScreen& title, menuFadeInOut& fade) {
     auto& script = camera.node().add<menuCameraScript>();
     script.menuFade = fade;
+    script.levelStart = scene.blackImage;
     script.myMainCanvas = rectOf(scene.canvas);
     script.Zorbel = scene.zorbel;
     script.tapToStart = title.tapToStart;

@@ -28,9 +28,9 @@ protected:
 class slowBtn final : public AidButton {
 public:
     void slowBtnPressed();
-    /// Rounded up to a whole number.
-    float gimmeCurrentSlowPrice() const { return std::ceil(currentSlowPrice); }
-    void setThisSlowPriceAsCurrent(int newSlowPrice) { setPrice(static_cast<float>(newSlowPrice)); }
+    /// As shown, fraction and all; a use charges it rounded up.
+    float gimmeCurrentSlowPrice() const { return currentSlowPrice; }
+    void setThisSlowPriceAsCurrent(float newSlowPrice) { setPrice(newSlowPrice); }
     /// True greys the button, false restores it.
     void enableDisableSlow(bool value) { setGreyed(value); }
 

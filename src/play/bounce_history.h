@@ -23,7 +23,8 @@ struct zorbelInPast : SpeedSteps {
     int diamonds = 0;
     /// In the unit of the level's target.
     float progress = 0;
-    int slowPrice = 0;
+    /// The shop's discount can make it a fraction.
+    float slowPrice = 0;
     int garbagePrice = 0;
     /// Seconds that the stopwatch had run.
     float countDownTime = 0;

@@ -23,7 +23,8 @@ void destroyIdleParticles(World& world, std::string_view tag) {
 }  // namespace
 
 void MirrorController::onStart() {
-    game().canDraw = game().imCapturingPastZorbel = true;
+    // The game state outlives the scene, so a run must not inherit what the last one left behind.
+    game().canDraw = game().imCapturingPastZorbel = game().canProcessTheMirrorBrakingProcedureHex = true;
     game().pauseAfterRedoLast5 = false;
     game().thisLevelReflections = 0;
     myScoreReflexionsTextBox->setNumber(0);

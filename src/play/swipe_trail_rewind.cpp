@@ -49,7 +49,7 @@ zorbelInPast SwipeTrail::captureBounce(Vec2 target) const {
     record.reflections = game().thisLevelReflections;
     record.diamonds = game().diamonds;
     record.progress = myProgressSlider->get<progressBar>().gimmeCurrentProgress();
-    record.slowPrice = static_cast<int>(mySlowButton->get<slowBtn>().gimmeCurrentSlowPrice());
+    record.slowPrice = mySlowButton->get<slowBtn>().gimmeCurrentSlowPrice();
     record.garbagePrice = myGarbageButton->get<garbageBtn>().gimmeCurrentGarbagePrice();
     record.diamondsCollectedCount = level().diamondsCollectedThisLevel;
     record.gateLife = level().gateLife;

@@ -106,7 +106,7 @@ public:
     int thisLevelReflections = 0;
     /// The standing mirror has not been bounced on yet.
     bool canProcessTheMirrorBrakingProcedure = true;
-    /// The next crystal hit scores.
+    /// The next crystal hit scores. Each run and each mirror bounce open this; a crystal hit closes it.
     bool canProcessTheMirrorBrakingProcedureHex = true;
     /// Bounces are recorded for the undo.
     bool imCapturingPastZorbel = false;

@@ -103,6 +103,32 @@ TEST_F(Crystals, AHexagonScoresThreeOncePerMirrorBounce) {
     EXPECT_EQ(game().thisLevelReflections, before);
 }
 
+TEST_F(Crystals, TheFirstCrystalOfEveryRunScores) {
+    const auto firstCrystalScoresThree = [&] {
+        // Straight at the upper hexagon, before any mirror bounce; the contact closes the window.
+        put({1, 3}, {-2, 0});
+        ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity().x > 0; }, 2));
+        EXPECT_EQ(game().thisLevelReflections, 3);
+    };
+    launchNumber(kTwoHexagonsLevel);
+    firstCrystalScoresThree();
+
+    for (const bool byRetry : {true, false}) {
+        SCOPED_TRACE(byRetry ? "retry" : "level start");
+        ASSERT_TRUE(playUntilPanel());
+        play->wait(0.5f);
+        const Ref<LvlVarHolder> failed = level();
+        if (byRetry)
+            ASSERT_TRUE(play->tapItem("retryBtn"));
+        else
+            play->loadLevel(game().theLevel);
+        ASSERT_TRUE(play->waitUntil([&] { return !failed; }, 5));
+        play->wait(2.2f);
+        launch();
+        firstCrystalScoresThree();
+    }
+}
+
 TEST_F(Crystals, TheZorbelBouncesClearOfEveryCorner) {
     for (const auto& [number, tag] :
          {std::pair{kGateLevel, tags::kGateMarker}, {kTwoHexagonsLevel, tags::kLowerHexagonMarker}}) {

@@ -1,8 +1,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/point_effector.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "objects/spinning_diamond.h"
 #include "objects/stop_watch.h"
+#include "play/aid_buttons.h"
 #include "play/counters.h"
 #include "play/swipe_trail.h"
 #include "services/ad_manager.h"
@@ -87,6 +89,26 @@ TEST_F(Undo, RestoresTheKeptBounceAndCanBeEarnedAgain) {
     const Snapshot keptNext = failAfterSevenBounces();
     watchTheVideo();
     expectRelaunchFrom(keptNext);
+}
+
+TEST_F(Undo, GivesBackTheSlowPriceOfTheKeptBounceToTheHalfDiamond) {
+    // A beginner's level asks 2 diamonds for SLOW, and the shop's discount halves that twice.
+    for (const auto& [discount, kept, doubled] : {std::tuple{false, "2", "4"}, {true, "0.5", "1"}}) {
+        SCOPED_TRACE(discount ? "discount" : "full price");
+        launchWithVideo(levelKey(1, 3), [&](singleton& save) {
+            save.diamonds = 100;
+            save.findShopItem(items::kHalfSlowPrice)->itemPurchased = discount;
+        });
+        level().totalProgress = 100;
+        const slowBtn& slow = *play->world().findComponents<slowBtn>().front();
+        failAfterSevenBounces([&] {
+            EXPECT_EQ(slow.displayedPrice->text, kept);
+            play->tapItem("slowBtn");
+            EXPECT_EQ(slow.displayedPrice->text, doubled);
+        });
+        watchTheVideo();
+        EXPECT_EQ(slow.displayedPrice->text, kept);
+    }
 }
 
 TEST_F(Undo, IsRightOnEveryKindOfLevel) {

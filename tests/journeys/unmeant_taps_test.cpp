@@ -47,6 +47,37 @@ protected:
         play->step(frames);
         play->tap(pixel);
     }
+    /// Taps a button as the player means to, and where it was once more, as the player does not. Gives the
+    /// place.
+    Vec2 tapTwice(std::string_view name, int frames) {
+        const Vec2 pixel = at(name);
+        play->tapItem(name);
+        tapAgain(pixel, frames);
+        return pixel;
+    }
+    /// Opens something by a button, looks at it, and then taps one of its buttons twice.
+    Vec2 openAndTapTwice(std::string_view opener, std::string_view name, int frames) {
+        press(opener);
+        play->wait(0.6f);
+        mark();
+        return tapTwice(name, frames);
+    }
+    /// Leaves a level through its pause panel, and plays until the menu is there, still dark.
+    void leaveALevelForTheMenu() {
+        startInLevel(kFirstLevel);
+        play->back();
+        play->wait(0.6f);
+        press("mainMenuBtn");
+        ASSERT_TRUE(play->waitUntil([&] { return play->world().sceneName() == scenes::kMainMenu; }));
+    }
+    /// Pauses with the back key, and taps both ways out of the game as the pause panel opens.
+    void pauseAndTapTheWaysOut(int frames) {
+        mark();
+        play->back();
+        play->step(frames);
+        play->tap(at("exitGameBtn"));
+        play->tap(at("mainMenuBtn"));
+    }
     /// Plays frame by frame until something shows, then the frames after that.
     void waitForItem(std::string_view name, int frames = 0) {
         ASSERT_TRUE(play->waitUntil([&] { return play->item(name).has_value(); })) << name;
@@ -99,20 +130,13 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
          [&](int frames) {
              startInMenu([](singleton& save) { save.diamonds = 600; });
              mark();
-             const Vec2 shop = at("mainMenuShopButton");
-             play->tapItem("mainMenuShopButton");
-             tapAgain(shop, frames);
+             tapTwice("mainMenuShopButton", frames);
          },
          {2, 8, 16, 30}},
         {"the mode card twice, over a level",
          [&](int frames) {
              startInMenu([](singleton& save) { reachLevel(save, 30); });
-             press("mainMenuModesBtn");
-             play->wait(0.6f);
-             mark();
-             const Vec2 mode = at("ModesButton1");
-             play->tapItem("ModesButton1");
-             tapAgain(mode, frames);
+             openAndTapTwice("mainMenuModesBtn", "ModesButton1", frames);
          },
          {2, 8, 16, 30}},
         {"a list's back arrow three times, over the title",
@@ -122,13 +146,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
                                               {"mainMenuModesBtn", "modesHouseBtn"},
                                               {"ModesButton1", "levelsHouseButton"}}) {
                  if (std::string_view{open} == "ModesButton1") press("mainMenuModesBtn");
-                 press(open);
-                 play->wait(0.6f);
-                 mark();
-                 const Vec2 arrow = at(back);
-                 play->tapItem(back);
-                 tapAgain(arrow, frames);
-                 tapAgain(arrow, frames);
+                 tapAgain(openAndTapTwice(open, back, frames), frames);
                  expectNothingDone();
                  if (play->item("modesHouseBtn")) press("modesHouseBtn");
              }
@@ -137,12 +155,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
         {"\"I agree\" twice, over the rate button",
          [&](int frames) {
              startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
-             press("playerAgePanelYesBtn");
-             play->wait(0.6f);
-             mark();
-             const Vec2 agree = at("iAgreeWithPrivacy");
-             play->tapItem("iAgreeWithPrivacy");
-             tapAgain(agree, frames);
+             openAndTapTwice("playerAgePanelYesBtn", "iAgreeWithPrivacy", frames);
          },
          {2, 8, 16, 30}},
         {"the leaderboard's back twice, over the title's bar",
@@ -150,9 +163,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              startInMenu();
              press("hiScore");
              mark();
-             const Vec2 back = at("closeLeaderboardBtn");
-             play->tapItem("closeLeaderboardBtn");
-             tapAgain(back, frames);
+             tapTwice("closeLeaderboardBtn", frames);
          },
          {2, 8, 14}},
         {"an interstitial's continue twice, over the title's bar",
@@ -165,18 +176,12 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              press("mainMenuBtn");
              waitForItem("closeAdBtn");
              mark(scenes::kMainMenu);
-             const Vec2 button = at("closeAdBtn");
-             play->tapItem("closeAdBtn");
-             tapAgain(button, frames);
+             tapTwice("closeAdBtn", frames);
          },
          {2, 8, 16, 30}},
         {"the title, as it comes out of the dark after a level",
          [&](int frames) {
-             startInLevel(kFirstLevel);
-             play->back();
-             play->wait(0.6f);
-             press("mainMenuBtn");
-             ASSERT_TRUE(play->waitUntil([&] { return play->world().sceneName() == scenes::kMainMenu; }));
+             leaveALevelForTheMenu();
              mark();
              tapAgain(options.host.screen.size * 0.5f, frames);
          },
@@ -220,11 +225,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
         {"the pause panel, as it opens over a level",
          [&](int frames) {
              launchLevel(kFirstLevel);
-             mark();
-             play->back();
-             play->step(frames);
-             play->tap(at("exitGameBtn"));
-             play->tap(at("mainMenuBtn"));
+             pauseAndTapTheWaysOut(frames);
          },
          {1, 4, 8}},
         {"the pause panel, as it opens over the Zorbel of the first introduction",
@@ -244,11 +245,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
         {"the pause panel, as it opens over the second introduction",
          [&](int frames) {
              startInSecondIntro();
-             mark();
-             play->back();
-             play->step(frames);
-             play->tap(at("mainMenuBtn"));
-             play->tap(at("exitGameBtn"));
+             pauseAndTapTheWaysOut(frames);
          },
          {1, 4, 8}},
         {"the second introduction's retry panel, as the Zorbel escapes",
@@ -277,11 +274,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
          {0, 6, 12}},
         {"the back key, as the title comes out of the dark and as a level starts from it",
          [&](int frames) {
-             startInLevel(kFirstLevel);
-             play->back();
-             play->wait(0.6f);
-             press("mainMenuBtn");
-             ASSERT_TRUE(play->waitUntil([&] { return play->world().sceneName() == scenes::kMainMenu; }));
+             leaveALevelForTheMenu();
              play->step(frames);
              play->back();
              play->wait(1);

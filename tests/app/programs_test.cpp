@@ -48,6 +48,40 @@ TEST_F(Programs, ABadOptionOrSettingGetsOneLineAndTouchesNothing) {
     }
 }
 
+TEST_F(Programs, OnlyWebAndStoreAddressesAreTakenAsLinks) {
+    const struct {
+        const char* settings;
+        bool taken;
+    } cases[] = {
+        {R"({"gameWebSiteRootPage": "http://zorbel.example:8080", "androidRateURL": "HTTPS://store.example/z"})",
+         true},
+        {R"({"androidRateURL": "market://details?id=example.zorbel"})", true},
+        {R"({"androidRateURL": "file:///etc/passwd"})", false},
+        {R"({"androidRateURL": "/etc/passwd"})", false},
+        {R"({"androidRateURL": "-a"})", false},
+        {R"({"androidRateURL": "javascript:void"})", false},
+        {R"({"gameWebSiteRootPage": "--help"})", false},
+        {R"({"gameWebSiteRootPage": "market://details?id=example.zorbel"})", false},
+        {R"({"gameWebSiteRootPage": "https:///etc/passwd"})", false},
+        {R"({"gameWebSiteRootPage": "https://zorbel.example\n--help"})", false},
+    };
+    for (const auto& [settings, taken] : cases) {
+        SCOPED_TRACE(settings);
+        folder.write("links.json", settings);
+        const ShellResult result = shell(
+            folder.path(), program("zorbel-drive") + " --data-dir data --settings links.json </dev/null");
+        if (taken) {
+            EXPECT_EQ(result.status, 0) << result.output;
+            std::filesystem::remove_all(folder.path() / "data");
+            continue;
+        }
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.output, HasSubstr("must be a web address"));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
+    }
+}
+
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {
     const ShellResult result =
         shell(folder.path(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +

@@ -91,7 +91,7 @@ public:
           window_(openWindow(options.windowSize.value_or(fittedToDisplay(options.screen.size)))),
           renderer_(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
           canvas_(*renderer_, options.screen.size, log_),
-          basics_(options),
+          basics_(options, log_),
           platform_(basics_.platformWith(canvas_, *audio_, clock_, log_)),
           services_(platform_, !options.offline),
           input_(*window_, canvas_, basics_.input) {

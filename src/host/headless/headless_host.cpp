@@ -66,7 +66,7 @@ struct HeadlessHost::Parts {
           renderer(owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
           canvas(*renderer, options.screen.size, log),
           audio(openAudio(options.audioOut)),
-          basics(options),
+          basics(options, log),
           platform(basics.platformWith(canvas, *audio, clock, log)),
           services(platform, !options.offline) {}
 

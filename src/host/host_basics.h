@@ -9,7 +9,8 @@
 
 namespace zorbel {
 
-/// The parts of the platform that every host provides in the same way.
+/// The parts of the platform that every host provides in the same way. Make them before anything else of the
+/// host, so that a data folder that cannot be used stops it before it has opened or written anything.
 struct HostBasics {
     HostBasics(const HostOptions& options, Log& log) : screen(options.screen), files(options.dataDir, log) {}
 

@@ -182,7 +182,11 @@ TEST_F(SaveFile, ADamagedSaveIsCopiedBeforeItIsOverwrittenAndWhatCameBeforeTheDa
 
 TEST_F(SaveFile, AFullDiskLosesNothing) {
     boot();
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator{folder.path()}, {});
+    };
     const std::string before = folder.read(kSave);
+    const auto entriesBefore = entries();
     game().addDiamonds(5);
     {
         const FullDisk full;
@@ -190,8 +194,7 @@ TEST_F(SaveFile, AFullDiskLosesNothing) {
     }
     EXPECT_EQ(folder.read(kSave), before);
     EXPECT_EQ(logged("could not be saved"), 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1)
-        << "nothing half-written";
+    EXPECT_EQ(entries(), entriesBefore) << "nothing half-written";
 }
 
 TEST_F(SaveFile, AnUnreadableSaveIsKeptUntilItsCopyCanBeMade) {
@@ -208,9 +211,12 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptUntilItsCopyCanBeMade) {
 }
 
 TEST_F(SaveFile, TheGameGoesOnWithoutAFolderToWriteIn) {
-    folder.write("file", "");
-    options.host.dataDir = folder.path() / "file" / "data";
+    options.host.dataDir = folder.path() / "data";
     start();
+    std::filesystem::remove_all(folder.path() / "data");
+    folder.write("data", "");
+    game().Save();
+    play->wait(1);
     EXPECT_EQ(play->world().sceneName(), scenes::kFirstIntro);
     EXPECT_GE(logged("could not be saved"), 1);
 }

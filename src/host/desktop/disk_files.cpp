@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "host/host_options.h"
 #include "platform/log.h"
 
 namespace zorbel {
@@ -18,6 +20,9 @@ namespace fs = std::filesystem;
 
 /// Far more than any file of ours.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
+/// The copy of the game that uses the folder holds a lock on this file. The kernel lets go of it when that
+/// process ends, however it ends, so a game that was killed leaves nothing to clear up.
+constexpr std::string_view kLockFile = "zorbel.lock";
 
 [[noreturn]] void failAt(const fs::path& path) {
     throw std::system_error(errno, std::generic_category(), path.string());
@@ -95,11 +100,52 @@ fs::path throughLink(const fs::path& path) {
     return !error && fs::is_regular_file(target, error) ? target : path;
 }
 
+std::string failureText(int cause) {
+    return std::generic_category().message(cause);
+}
+
+/// Makes the folder and locks it; gives the open lock file.
+int claim(const fs::path& folder, Log& log) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error)) {
+        throw BadHostOption(fmt::format("cannot make the data folder {}: {}", folder.string(),
+                                        error ? error.message() : "something else has its name"));
+    }
+    const auto cannotWrite = [&](int cause) {
+        return BadHostOption(
+            fmt::format("cannot write in the data folder {}: {}", folder.string(), failureText(cause)));
+    };
+
+    const int lock = ::open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (lock < 0) throw cannotWrite(errno);
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        if (cause == EWOULDBLOCK) {
+            ::close(lock);
+            throw std::runtime_error(
+                fmt::format("the data folder {} is in use by another copy of the game", folder.string()));
+        }
+        log.line(
+            "The data folder {} cannot be locked ({}), so nothing keeps a second copy of the game out of it",
+            folder.string(), failureText(cause));
+    }
+    // The lock file may be there from before in a folder that has since become read-only.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        const int cause = errno;
+        ::close(lock);
+        throw cannotWrite(cause);
+    }
+    return lock;
+}
+
 }  // namespace
 
-DiskFiles::DiskFiles(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
+DiskFiles::DiskFiles(fs::path folder, Log& log)
+    : folder_(std::move(folder)), log_(log), lock_(claim(folder_, log)) {}
+
+DiskFiles::~DiskFiles() {
+    ::close(lock_);
 }
 
 bool DiskFiles::exists(std::string_view name) const {

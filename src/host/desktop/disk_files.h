@@ -8,11 +8,16 @@ namespace zorbel {
 
 class Log;
 
-/// The data folder on a POSIX file system.
+/// The data folder on a POSIX file system, for one copy of the game at a time.
 class DiskFiles final : public Files {
 public:
-    /// Creates the folder if it can; if not, every write will say why.
+    /// Makes the folder if it is missing, and claims it until this is destroyed or the process ends. Throws
+    /// BadHostOption when the folder cannot be made or written in, and std::runtime_error when another copy
+    /// of the game has it.
     DiskFiles(std::filesystem::path folder, Log& log);
+    ~DiskFiles() override;
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
 
     std::string folder() const override { return folder_.string(); }
     bool exists(std::string_view name) const override;
@@ -26,6 +31,8 @@ private:
 
     std::filesystem::path folder_;
     Log& log_;
+    /// Open for as long as the folder is claimed.
+    int lock_ = -1;
     bool syncFailureTold_ = false;
 };
 

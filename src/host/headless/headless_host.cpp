@@ -59,6 +59,7 @@ struct HeadlessHost::Parts {
     Parts(const HostOptions& options, bool echoLog)
         : log(echoLog ? static_cast<Log&>(stderrLog) : keptLog),
           clock(options.startTime),
+          basics(options, log),
           surface(owned(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.screen.size.x),
                                                        static_cast<int>(options.screen.size.y), 32,
                                                        SDL_PIXELFORMAT_RGB888),
@@ -66,7 +67,6 @@ struct HeadlessHost::Parts {
           renderer(owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
           canvas(*renderer, options.screen.size, log),
           audio(openAudio(options.audioOut)),
-          basics(options, log),
           platform(basics.platformWith(canvas, *audio, clock, log)),
           services(platform, !options.offline) {}
 
@@ -74,11 +74,11 @@ struct HeadlessHost::Parts {
     KeptLog keptLog;
     Log& log;
     SteppedClock clock;
+    HostBasics basics;
     SdlPtr<SDL_Surface> surface;
     SdlPtr<SDL_Renderer> renderer;
     SdlCanvas canvas;
     std::unique_ptr<AudioOutput> audio;
-    HostBasics basics;
     Platform platform;
     LocalServices services;
 };

@@ -121,7 +121,7 @@ int runWithOptions(Program program, int argc, char** argv, const std::function<v
         return app.exit(request);
     } catch (const std::runtime_error& failure) {
         fmt::print(stderr, "{}: {}\n", app.get_name(), failure.what());
-        return failureStatus;
+        return dynamic_cast<const BadHostOption*>(&failure) ? 2 : failureStatus;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/level_catalogue.h"
+#include "platform/links.h"
 
 namespace zorbel {
 namespace {
@@ -46,6 +47,11 @@ void requireLength(const char* name, const std::string& setting, std::size_t len
     }
 }
 
+/// A link is handed to the system's opener, which must not take it for a local file or an option.
+void requireAddress(const char* name, bool valid, std::string_view what) {
+    if (!valid) throw std::runtime_error(fmt::format("the setting {} must be {}", name, what));
+}
+
 void requireKnownAchievements(const Settings& settings) {
     for (const auto& [name, id] : settings.achievementIDs) {
         if (name.empty() || std::ranges::count(levelCatalogue(), name, &LevelEntry::achievement) == 0)
@@ -83,6 +89,11 @@ Settings readSettingsFile(const std::filesystem::path& file) {
 
     requireLength("saveKey", settings.saveKey, 32);
     requireLength("saveIv", settings.saveIv, 16);
+    requireAddress("gameWebSiteRootPage", isWebAddress(settings.gameWebSiteRootPage),
+                   "a web address (http or https)");
+    requireAddress("androidRateURL",
+                   isWebAddress(settings.androidRateURL) || isStoreAddress(settings.androidRateURL),
+                   "a web address (http or https) or a store address (market://)");
     requireKnownAchievements(settings);
     return settings;
 }

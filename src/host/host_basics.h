@@ -9,9 +9,10 @@
 
 namespace zorbel {
 
-/// The parts of the platform that every host provides in the same way.
+/// The parts of the platform that every host provides in the same way. Make them before anything else of the
+/// host, so that a data folder that cannot be used stops it before it has opened or written anything.
 struct HostBasics {
-    explicit HostBasics(const HostOptions& options) : screen(options.screen), files(options.dataDir) {}
+    HostBasics(const HostOptions& options, Log& log) : screen(options.screen), files(options.dataDir, log) {}
 
     /// A platform of these and of the host's own parts; only its services are still to be filled in.
     Platform platformWith(Canvas& canvas, AudioOutput& audio, Clock& clock, Log& log) {

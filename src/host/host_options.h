@@ -2,15 +2,22 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace zorbel {
 
+/// A host's options that it cannot follow, such as a data folder that cannot be written in. It is as bad as a
+/// malformed option, and its text is one line.
+struct BadHostOption : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// How a host is to be set up.
 struct HostOptions {
-    /// The persistent data folder; created when missing.
+    /// The persistent data folder; created when missing. One copy of the game at a time may use it.
     std::filesystem::path dataDir;
     Screen screen;
     /// The network is reported unreachable.

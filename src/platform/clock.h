@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zorbel {
 
 /// A local date and time of day. Months and days count from 1.
@@ -9,6 +11,9 @@ struct DateTime {
 
     bool operator==(const DateTime&) const = default;
 };
+
+/// "01_01_2018_13_05_09", which a file's name takes to tell when it was kept aside.
+std::string fileStampText(const DateTime& date);
 
 /// The calendar on the wall.
 class Clock {

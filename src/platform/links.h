@@ -4,6 +4,11 @@
 
 namespace zorbel {
 
+/// An address of the web: "http://" or "https://", a host, and no control characters.
+bool isWebAddress(std::string_view url);
+/// A page of the phone's app store: "market://" and more, with no control characters.
+bool isStoreAddress(std::string_view url);
+
 /// Ways out of the game. What goes wrong is logged and never reaches the caller.
 class Links {
 public:

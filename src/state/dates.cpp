@@ -48,9 +48,4 @@ std::string dateAndTimeText(const DateTime& date) {
                        date.hour, date.minute, date.second);
 }
 
-std::string fileStampText(const DateTime& date) {
-    return fmt::format("{:02}_{:02}_{:04}_{:02}_{:02}_{:02}", date.day, date.month, date.year, date.hour,
-                       date.minute, date.second);
-}
-
 }  // namespace zorbel

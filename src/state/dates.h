@@ -23,7 +23,5 @@ std::optional<DateTime> parseShortDayText(std::string_view text);
 std::string longDayText(const DateTime& date);
 /// "01-Jan-2018 13:05:09", for the log.
 std::string dateAndTimeText(const DateTime& date);
-/// "01_01_2018_13_05_09", for file names.
-std::string fileStampText(const DateTime& date);
 
 }  // namespace zorbel

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "harness/harness.h"
 #include "harness/temp_folder.h"
+#include "platform/cipher.h"
+#include "state/singleton.h"
 
 namespace zorbel {
 namespace {
@@ -46,6 +51,113 @@ TEST_F(Programs, ABadOptionOrSettingGetsOneLineAndTouchesNothing) {
         EXPECT_THAT(result.output, Not(HasSubstr("hush")));
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << options;
     }
+}
+
+TEST_F(Programs, OnlyWebAndStoreAddressesAreTakenAsLinks) {
+    const struct {
+        const char* settings;
+        bool taken;
+    } cases[] = {
+        {R"({"gameWebSiteRootPage": "http://zorbel.example:8080", "androidRateURL": "HTTPS://store.example/z"})",
+         true},
+        {R"({"androidRateURL": "market://details?id=example.zorbel"})", true},
+        {R"({"androidRateURL": "file:///etc/passwd"})", false},
+        {R"({"androidRateURL": "/etc/passwd"})", false},
+        {R"({"androidRateURL": "-a"})", false},
+        {R"({"androidRateURL": "javascript:void"})", false},
+        {R"({"gameWebSiteRootPage": "--help"})", false},
+        {R"({"gameWebSiteRootPage": "market://details?id=example.zorbel"})", false},
+        {R"({"gameWebSiteRootPage": "https:///etc/passwd"})", false},
+        {R"({"gameWebSiteRootPage": "https://zorbel.example\n--help"})", false},
+    };
+    for (const auto& [settings, taken] : cases) {
+        SCOPED_TRACE(settings);
+        folder.write("links.json", settings);
+        const ShellResult result = shell(
+            folder.path(), program("zorbel-drive") + " --data-dir data --settings links.json </dev/null");
+        if (taken) {
+            EXPECT_EQ(result.status, 0) << result.output;
+            std::filesystem::remove_all(folder.path() / "data");
+            continue;
+        }
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.output, HasSubstr("must be a web address"));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
+    }
+}
+
+TEST_F(Programs, ADataFolderThatCannotBeUsedIsRefusedBeforeAnyPlay) {
+    namespace fs = std::filesystem;
+    folder.write("plain", "");
+    fs::create_directory(folder.path() / "sealed");
+    fs::permissions(folder.path() / "sealed", fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::string> folders{"plain", "plain/data", "/proc", "/proc/zorbel", std::string(300, 'n')};
+    // Permissions do not stop root.
+    if (geteuid() != 0) folders.insert(folders.end(), {"sealed", "sealed/data"});
+
+    for (const std::string& data : folders) {
+        // Without a display the game would stop at its window, with status 1.
+        for (const char* name : {"zorbel-drive", "zorbel"}) {
+            const ShellResult result = shell(
+                folder.path(), fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} --data-dir '{}' </dev/null",
+                                           program(name), data));
+            EXPECT_EQ(result.status, 2) << name << " " << data << ": " << result.output;
+            EXPECT_THAT(result.output, HasSubstr(" the data folder "));
+            EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 2) << "nothing made";
+    EXPECT_TRUE(fs::is_empty(folder.path() / "sealed"));
+}
+
+TEST_F(Programs, ASecondCopyOnTheSameFolderIsRefusedAndTheFirstPlaysOn) {
+    Options options;
+    options.host.dataDir = folder.path() / "data";
+    Harness first{options};
+    first.step(10);
+    game().addDiamonds(30);
+    game().Save();
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator{options.host.dataDir}) {
+            const std::string name = entry.path().filename();
+            files[name] = folder.read("data/" + name);
+        }
+        return files;
+    };
+    const auto before = contents();
+
+    for (const char* name : {"zorbel-drive", "zorbel"}) {
+        const ShellResult second = shell(folder.path(), program(name) + " --data-dir data </dev/null");
+        EXPECT_NE(second.status, 0);
+        EXPECT_THAT(second.output, HasSubstr("data is in use by another copy of the game"));
+        EXPECT_EQ(std::ranges::count(second.output, '\n'), 1) << second.output;
+    }
+    EXPECT_EQ(contents(), before);
+
+    first.step(10);
+    game().addDiamonds(5);
+    game().Save();
+    const Platform& platform = first.host().platform();
+    const std::string text = platform.cipher->decrypt(folder.read("data/qeb.qeb"), options.settings.saveKey,
+                                                      options.settings.saveIv);
+    EXPECT_EQ(Json::parse(text)["diamonds"], 35);
+}
+
+TEST_F(Programs, AGameThatWasKilledLeavesItsFolderFree) {
+    const ShellResult result = shell(folder.path(), fmt::format(R"(
+        mkfifo commands
+        {0} --data-dir data <commands >answers 2>log &
+        first=$!
+        exec 3>commands
+        echo step 1 >&3
+        timeout 60 sh -c 'until [ -s answers ]; do sleep 0.05; done'
+        kill -KILL $first
+        wait $first
+        {0} --data-dir data </dev/null 2>/dev/null && echo "second: started")",
+                                                                program("zorbel-drive")));
+    EXPECT_THAT(result.output, HasSubstr("second: started"));
 }
 
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {

@@ -32,6 +32,9 @@ TEST_F(DesktopLinks, FailWithoutAHandlerAndReachOneUntouchedWithoutWaitingForIt)
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
     folder.write("xdg-open", "#!/bin/sh\necho \"$1\" >\"$PATH/pipe\"\n");
     std::filesystem::permissions(folder.path() / "xdg-open", std::filesystem::perms::owner_all);
+    // Nothing else reaches the handler, which would open a local file, or read a dash as an option.
+    for (const char* refused : {"file:///etc/passwd", "/etc/passwd", "-a", "--help", "https://"})
+        EXPECT_THROW(desktopOutlets().openUrl(refused), std::runtime_error) << refused;
     desktopOutlets().openUrl(url);
 
     std::string received;

@@ -5,6 +5,7 @@
 #include "harness/temp_folder.h"
 #include "host/headless/headless_host.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 
 namespace zorbel {
 namespace {
@@ -128,6 +129,25 @@ TEST_F(Desktop, MakesAheadOnlyAfterTheFirstFrameAndInLittleTimeAndWhatItMadeShow
     ASSERT_NE(glyph.texture, Texture::None);
     drawGlyph(glyph, {40, 100});
     EXPECT_GT(brightestAt({40, 100}), 0.8f);
+}
+
+TEST_F(Desktop, TheSteppedClockCountsOnForAnyRunAndStopsAtTheLastDayThatASaveCanHold) {
+    const struct {
+        double seconds;
+        DateTime now;
+    } steps[] = {
+        {0, {2026, 12, 20, 12, 0, 0}},
+        {43'200.5, {2026, 12, 21, 0, 0, 0}},
+        {30'000.0 * 86'400, {2109, 2, 8, 12, 0, 0}},
+        {1e12, {9999, 12, 31, 23, 59, 59}},
+        {1e300, {9999, 12, 31, 23, 59, 59}},
+    };
+    double passed = 0;
+    for (const auto& [seconds, now] : steps) {
+        host.passTime(seconds - passed);
+        passed = seconds;
+        EXPECT_EQ(host.platform().clock->now(), now) << seconds;
+    }
 }
 
 }  // namespace

@@ -91,16 +91,45 @@ TEST_F(Leaderboard, AchievementsNeedTheNetworkAndAreKeptOnceEach) {
     EXPECT_EQ(pressAndRead("achievementCount"), "2");
 }
 
-TEST_F(Leaderboard, ADamagedFileIsLoggedAndReplaced) {
+TEST_F(Leaderboard, ADamagedFileIsLoggedKeptBesideItAndReplaced) {
+    namespace fs = std::filesystem;
+    /// What is kept beside the file, under its name and a time.
+    const auto keptCopies = [&] {
+        std::vector<fs::path> copies;
+        for (const fs::directory_entry& entry : fs::directory_iterator{folder.path()}) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("leaderboard.json") && name != "leaderboard.json")
+                copies.push_back(entry.path());
+        }
+        return copies;
+    };
     start();
+    // A folder in the file's place stands for everything that cannot be read as a file.
     for (const char* damaged : {"", "\xff{", "[]", R"({"bestScores":{"a":1e99},"achievements":[]})",
-                                R"({"bestScores":{},"achievements":[4]})"}) {
+                                R"({"bestScores":{},"achievements":[4]})", "a folder"}) {
         SCOPED_TRACE(damaged);
-        play->host().platform().files->write("leaderboard.json", damaged);
+        const bool isFolder = damaged == std::string_view{"a folder"};
+        if (isFolder) {
+            fs::remove(folder.path() / "leaderboard.json");
+            fs::create_directories(folder.path() / "leaderboard.json" / "inside");
+        } else {
+            play->host().platform().files->write("leaderboard.json", damaged);
+        }
         visit(12);
         EXPECT_EQ(logged("Could not read leaderboard.json"), 1);
+        const std::vector<fs::path> copies = keptCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(logged(copies[0].filename().string()), 1);
+        if (isFolder) {
+            EXPECT_TRUE(fs::is_directory(copies[0] / "inside"));
+        } else {
+            EXPECT_EQ(folder.read(copies[0].filename().string()), damaged);
+        }
+        fs::remove_all(copies[0]);
+
         visit(3);
         EXPECT_EQ(pressAndRead("bestScore"), "12");
+        EXPECT_TRUE(keptCopies().empty()) << "a sound file is not copied";
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -179,7 +182,11 @@ TEST_F(SaveFile, ADamagedSaveIsCopiedBeforeItIsOverwrittenAndWhatCameBeforeTheDa
 
 TEST_F(SaveFile, AFullDiskLosesNothing) {
     boot();
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator{folder.path()}, {});
+    };
     const std::string before = folder.read(kSave);
+    const auto entriesBefore = entries();
     game().addDiamonds(5);
     {
         const FullDisk full;
@@ -187,8 +194,7 @@ TEST_F(SaveFile, AFullDiskLosesNothing) {
     }
     EXPECT_EQ(folder.read(kSave), before);
     EXPECT_EQ(logged("could not be saved"), 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1)
-        << "nothing half-written";
+    EXPECT_EQ(entries(), entriesBefore) << "nothing half-written";
 }
 
 TEST_F(SaveFile, AnUnreadableSaveIsKeptUntilItsCopyCanBeMade) {
@@ -205,11 +211,78 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptUntilItsCopyCanBeMade) {
 }
 
 TEST_F(SaveFile, TheGameGoesOnWithoutAFolderToWriteIn) {
-    folder.write("file", "");
-    options.host.dataDir = folder.path() / "file" / "data";
+    options.host.dataDir = folder.path() / "data";
     start();
+    std::filesystem::remove_all(folder.path() / "data");
+    folder.write("data", "");
+    game().Save();
+    play->wait(1);
     EXPECT_EQ(play->world().sceneName(), scenes::kFirstIntro);
     EXPECT_GE(logged("could not be saved"), 1);
+}
+
+TEST_F(SaveFile, WhateverStandsInItsPlaceIsMovedAsideAndTheGameThenSaves) {
+    namespace fs = std::filesystem;
+    const fs::path save = folder.path() / kSave, kept = folder.path() / kCopy;
+    std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a folder", [&] { fs::create_directories(save / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+        {"a broken link", [&] { fs::create_symlink("gone", save); }},
+        {"a link to itself", [&] { fs::create_symlink(kSave, save); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }},
+        {"a link to a folder", [&] { fs::create_symlink("/", save); }},
+    };
+    // Permissions do not stop root.
+    if (geteuid() != 0) {
+        cases.emplace_back("a file that may not be read", [&] {
+            folder.write(kSave, "mine");
+            fs::permissions(save, fs::perms::owner_write);
+        });
+    }
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        const fs::file_type type = fs::symlink_status(save).type();
+        const fs::path target = type == fs::file_type::symlink ? fs::read_symlink(save) : "";
+        boot();
+        EXPECT_EQ(logged(kept.string()), 1);
+        EXPECT_EQ(fs::symlink_status(kept).type(), type) << "kept as it was";
+        if (!target.empty()) {
+            EXPECT_EQ(fs::read_symlink(kept), target);
+        }
+        if (type == fs::file_type::directory) {
+            EXPECT_TRUE(fs::is_directory(kept / "inside"));
+        }
+
+        game().addDiamonds(3);
+        game().Save();
+        EXPECT_EQ(logged("could not be saved"), 0);
+        EXPECT_EQ(logged("The copy could not be made"), 0);
+        EXPECT_EQ(Json::parse(openssl("-d -in qeb.qeb"))["diamonds"], 3);
+        quit();
+        fs::remove_all(kept);
+        fs::remove(save);
+    }
+}
+
+TEST_F(SaveFile, ALinkedSaveIsReadAndWrittenThroughItsTarget) {
+    namespace fs = std::filesystem;
+    Json record = freshRecord();
+    record["diamonds"] = 77;
+    fs::create_directory(folder.path() / "synced");
+    folder.write("synced/zorbel.qeb", enciphered(record.dump()));
+    fs::remove(folder.path() / kSave);
+    fs::create_symlink("synced/zorbel.qeb", folder.path() / kSave);
+
+    boot();
+    EXPECT_EQ(game().diamonds, 77);
+    game().addDiamonds(5);
+    game().Save();
+    EXPECT_EQ(fs::read_symlink(folder.path() / kSave), "synced/zorbel.qeb");
+    EXPECT_EQ(Json::parse(openssl("-d -in synced/zorbel.qeb"))["diamonds"], 82);
+    EXPECT_EQ(std::distance(fs::directory_iterator{folder.path() / "synced"}, {}), 1)
+        << "nothing left beside it";
+    EXPECT_EQ(logged("Important error"), 0);
 }
 
 TEST_F(SaveFile, APipeInPlaceOfAFileDoesNotHangTheGame) {

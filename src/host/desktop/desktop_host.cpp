@@ -88,10 +88,10 @@ class DesktopHost::Window {
 public:
     explicit Window(const HostOptions& options)
         : allowFullScreen_(options.allowFullScreen),
+          basics_(options, log_),
           window_(openWindow(options.windowSize.value_or(fittedToDisplay(options.screen.size)))),
           renderer_(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
           canvas_(*renderer_, options.screen.size, log_),
-          basics_(options),
           platform_(basics_.platformWith(canvas_, *audio_, clock_, log_)),
           services_(platform_, !options.offline),
           input_(*window_, canvas_, basics_.input) {
@@ -147,12 +147,12 @@ private:
     Steady::time_point due_;
     StderrLog log_;
     WallClock clock_;
+    HostBasics basics_;
     Video video_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     SdlCanvas canvas_;
     std::unique_ptr<AudioOutput> audio_ = openSpeakers(assetFolder() / "sounds");
-    HostBasics basics_;
     Platform platform_;
     LocalServices services_;
     SdlInput input_;

@@ -19,6 +19,10 @@ bool isInstalled(const std::string& program) {
 }
 
 void openUrl(const std::string& url) {
+    // The opener would take a local file's path as readily, and anything that begins with a dash as an
+    // option. SDL hands it the address as one argument, untouched.
+    if (!isWebAddress(url) && !isStoreAddress(url))
+        throw std::runtime_error("Could not open " + url + ": it is neither a web nor a store address");
     // SDL starts xdg-open and reports success without waiting, even when there is none. One that is there
     // but knows no handler says so itself, on the standard error that the log goes to.
     if (!isInstalled("xdg-open")) throw std::runtime_error("Could not open " + url + ": xdg-open is missing");

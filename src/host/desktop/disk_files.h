@@ -6,11 +6,18 @@
 
 namespace zorbel {
 
-/// The data folder on a POSIX file system.
+class Log;
+
+/// The data folder on a POSIX file system, for one copy of the game at a time.
 class DiskFiles final : public Files {
 public:
-    /// Creates the folder if it can; if not, every write will say why.
-    explicit DiskFiles(std::filesystem::path folder);
+    /// Makes the folder if it is missing, and claims it until this is destroyed or the process ends. Throws
+    /// BadHostOption when the folder cannot be made or written in, and std::runtime_error when another copy
+    /// of the game has it.
+    DiskFiles(std::filesystem::path folder, Log& log);
+    ~DiskFiles() override;
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
 
     std::string folder() const override { return folder_.string(); }
     bool exists(std::string_view name) const override;
@@ -19,7 +26,14 @@ public:
     void copy(std::string_view from, std::string_view to) override;
 
 private:
+    /// Has a folder's new entries reach the disk. The rename is done by then, so a failure is only told.
+    void syncFolder(const std::filesystem::path& folder);
+
     std::filesystem::path folder_;
+    Log& log_;
+    /// Open for as long as the folder is claimed.
+    int lock_ = -1;
+    bool syncFailureTold_ = false;
 };
 
 }  // namespace zorbel

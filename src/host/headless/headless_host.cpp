@@ -16,18 +16,25 @@
 namespace zorbel {
 namespace {
 
-/// A calendar that knows no time zones.
+/// The last second of the year 9999: dates as the save file writes them have four digits for the year.
+constexpr std::time_t kLastSecond = 253'402'300'799;
+
+/// A calendar that knows no time zones. However long a run, it counts on to the end of the year 9999, and
+/// stays there.
 struct SteppedClock final : Clock {
     explicit SteppedClock(const DateTime& startTime) : start(startTime) {}
 
     DateTime now() const override {
-        std::tm time{.tm_sec = start.second + static_cast<int>(elapsed),
+        std::tm time{.tm_sec = start.second,
                      .tm_min = start.minute,
                      .tm_hour = start.hour,
                      .tm_mday = start.day,
                      .tm_mon = start.month - 1,
                      .tm_year = start.year - 1900};
-        timegm(&time);  // carries the surplus seconds into the other fields
+        const std::time_t first = timegm(&time);
+        const auto left = static_cast<double>(kLastSecond - first);
+        const std::time_t seconds = first + static_cast<std::time_t>(elapsed < left ? elapsed : left);
+        gmtime_r(&seconds, &time);
         return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
     }
 
@@ -52,6 +59,7 @@ struct HeadlessHost::Parts {
     Parts(const HostOptions& options, bool echoLog)
         : log(echoLog ? static_cast<Log&>(stderrLog) : keptLog),
           clock(options.startTime),
+          basics(options, log),
           surface(owned(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.screen.size.x),
                                                        static_cast<int>(options.screen.size.y), 32,
                                                        SDL_PIXELFORMAT_RGB888),
@@ -59,7 +67,6 @@ struct HeadlessHost::Parts {
           renderer(owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
           canvas(*renderer, options.screen.size, log),
           audio(openAudio(options.audioOut)),
-          basics(options),
           platform(basics.platformWith(canvas, *audio, clock, log)),
           services(platform, !options.offline) {}
 
@@ -67,11 +74,11 @@ struct HeadlessHost::Parts {
     KeptLog keptLog;
     Log& log;
     SteppedClock clock;
+    HostBasics basics;
     SdlPtr<SDL_Surface> surface;
     SdlPtr<SDL_Renderer> renderer;
     SdlCanvas canvas;
     std::unique_ptr<AudioOutput> audio;
-    HostBasics basics;
     Platform platform;
     LocalServices services;
 };

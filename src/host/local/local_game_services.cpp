@@ -6,6 +6,7 @@
 #include "host/local/call_record.h"
 #include "host/local/ui/leaderboard_screen.h"
 #include "host/local/ui/local_ui.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/event_queue.h"
 #include "platform/platform.h"
@@ -18,7 +19,11 @@ constexpr float kAnswerSeconds = 0.1f;
 }  // namespace
 
 PlayerProfile& LocalGameServices::profile() {
-    if (!profile_) profile_ = PlayerProfile::load(*platform_.files, *platform_.log);
+    if (!profile_) {
+        profile_ = PlayerProfile::load(*platform_.files, *platform_.log);
+        damagedFileWaits_ = !profile_;
+        if (!profile_) profile_.emplace();
+    }
     return *profile_;
 }
 
@@ -35,11 +40,20 @@ void LocalGameServices::signIn(Outcome done) {
 }
 
 bool LocalGameServices::report(const PlayerProfile& changed, Outcome done) {
-    const bool taken = signedIn_ && platform_.device->online() &&
-                       (changed == profile() || changed.save(*platform_.files, *platform_.log));
+    const bool taken = signedIn_ && platform_.device->online() && (changed == profile() || write(changed));
     if (taken) profile_ = changed;
     platform_.events->post(kAnswerSeconds, [taken, done = std::move(done)] { done(taken); });
     return taken;
+}
+
+bool LocalGameServices::write(const PlayerProfile& changed) {
+    Files& files = *platform_.files;
+    Log& log = *platform_.log;
+    if (damagedFileWaits_) {
+        if (!PlayerProfile::keepDamaged(files, log, platform_.clock->now())) return false;
+        damagedFileWaits_ = false;
+    }
+    return changed.save(files, log);
 }
 
 void LocalGameServices::reportScore(std::int64_t score, std::string_view leaderboard, Outcome done) {

@@ -31,11 +31,15 @@ private:
     /// Makes `changed` the profile if the report can be taken and written. Tells `done`, and returns, whether
     /// it was.
     bool report(const PlayerProfile& changed, Outcome done);
+    /// Writes the profile's file, once a damaged one is kept. False, and logged, when it cannot.
+    bool write(const PlayerProfile& changed);
 
     const Platform& platform_;
     CallRecord& calls_;
     LocalUi& ui_;
     std::optional<PlayerProfile> profile_;
+    /// The file that the profile was read from is damaged, and is kept before it is first written over.
+    bool damagedFileWaits_ = false;
     bool signedIn_ = false;
 };
 

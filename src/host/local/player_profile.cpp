@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -12,9 +13,9 @@ constexpr std::string_view kFileName = "leaderboard.json";
 
 }  // namespace
 
-PlayerProfile PlayerProfile::load(const Files& files, Log& log) {
+std::optional<PlayerProfile> PlayerProfile::load(const Files& files, Log& log) {
     try {
-        if (!files.exists(kFileName)) return {};
+        if (!files.exists(kFileName)) return PlayerProfile{};
         const auto record = nlohmann::json::parse(files.read(kFileName));
         PlayerProfile profile;
         for (const auto& [leaderboard, score] :
@@ -26,7 +27,19 @@ PlayerProfile PlayerProfile::load(const Files& files, Log& log) {
         return profile;
     } catch (const std::exception& error) {
         log.line("Could not read {}, so the leaderboard starts afresh: {}", kFileName, error.what());
-        return {};
+        return std::nullopt;
+    }
+}
+
+bool PlayerProfile::keepDamaged(Files& files, Log& log, const DateTime& now) {
+    const std::string kept = fmt::format("{}{}", kFileName, fileStampText(now));
+    try {
+        files.copy(kFileName, kept);
+        log.line("The damaged {} is kept as {}", kFileName, kept);
+        return true;
+    } catch (const std::exception& error) {
+        log.line("Could not keep the damaged {}, so it is not written over yet: {}", kFileName, error.what());
+        return false;
     }
 }
 

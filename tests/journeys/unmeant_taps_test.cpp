@@ -158,6 +158,17 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              openAndTapTwice("playerAgePanelYesBtn", "iAgreeWithPrivacy", frames);
          },
          {2, 8, 16, 30}},
+        {"the leaderboard's button twice, under the page's back",
+         [&](int frames) {
+             startInMenu();
+             play->wait(0.6f);
+             mark();
+             tapTwice("hiScore", frames);
+             EXPECT_TRUE(play->item("closeLeaderboardBtn")) << "the page closed as it opened";
+             play->back();
+             ServiceCalls{*play};
+         },
+         {2, 8, 20}},
         {"the leaderboard's back twice, over the title's bar",
          [&](int frames) {
              startInMenu();

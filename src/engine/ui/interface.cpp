@@ -103,48 +103,67 @@ void prepareElement(const Node& node, Painter& painter, const Rehearsal& rehears
     for (const auto& child : node.children()) prepareElement(*child, painter, rehearsal);
 }
 
-bool takesPresses(const Node& node) {
-    return std::ranges::any_of(node.components(), [](const std::unique_ptr<Component>& component) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        return component->live() && (graphic ? graphic->takesPresses
-                                             : dynamic_cast<const Button*>(component.get()) ||
-                                                   dynamic_cast<const ScrollView*>(component.get()));
-    });
-}
-
 /// What a node passes on to the targets below it.
 struct Reach {
+    /// Where its rectangle lies in its own units, and their map to logical pixels.
+    Rect rect;
+    Affine toScreen;
     float opacity = 1;
-    float scale = 1;
     /// Far beyond any screen, for elements that no ancestor clips.
     Rect clip = Rect::around({}, Vec2{1e7f});
     std::uint64_t list = 0;
 };
 
-/// Lists a node's targets, and then its own, after those of the later children which lie on top of them.
-void collectTargets(Node& node, Reach inherited, std::vector<PressTarget>& targets) {
-    const UiRect* rect = node.active() ? node.find<UiRect>() : nullptr;
-    if (!rect) return;
-    Rect reach = rect->localRect();
-    const auto* button = node.find<Button>();
-    if (button && reach.size.y < button->leastPressHeight)
-        reach = Rect::around(reach.center(), {reach.size.x, button->leastPressHeight});
-    const Affine placed = rect->toScreen();
-    const Rect bounds = inherited.clip.intersection(placed.bounds(reach));
+/// What of a node's components the pointer cares about, in one look at them.
+struct PressParts {
+    const UiRect* rect = nullptr;
+    const Button* button = nullptr;
+    bool list = false;
+    bool takesPresses = false;
+};
 
-    Reach below{.opacity = inherited.opacity * node.opacity,
-                .scale = placed.scale(),
-                .clip = rect->clipsChildren ? bounds : inherited.clip,
-                .list = node.find<ScrollView>() ? node.serial() : inherited.list};
+PressParts pressPartsOf(const Node& node) {
+    PressParts parts;
+    for (const auto& component : node.components()) {
+        const Component* own = component.get();
+        if (!parts.rect) parts.rect = dynamic_cast<const UiRect*>(own);
+        const auto* graphic = dynamic_cast<const Graphic*>(own);
+        const auto* button = graphic ? nullptr : dynamic_cast<const Button*>(own);
+        const bool list = !graphic && !button && dynamic_cast<const ScrollView*>(own);
+        if (!parts.button) parts.button = button;
+        parts.list |= list;
+        parts.takesPresses |= own->live() && (graphic ? graphic->takesPresses : button || list);
+    }
+    return parts;
+}
+
+/// Lists a node's targets, and then its own, after those of the later children which lie on top of them.
+void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& targets) {
+    const PressParts parts = node.active() ? pressPartsOf(node) : PressParts{};
+    const UiRect* rect = parts.rect;
+    if (!rect) return;
+    const Vec2 size = rect->sizeWithin(above.rect.size);
+    Reach below{.rect = {-rect->pivot * size, size},
+                .toScreen = rect->toScreenWithin(above.toScreen, above.rect),
+                .opacity = above.opacity * node.opacity,
+                .clip = above.clip,
+                .list = parts.list ? node.serial() : above.list};
+
+    Rect reach = below.rect;
+    if (parts.button && reach.size.y < parts.button->leastPressHeight)
+        reach = Rect::around(reach.center(), {reach.size.x, parts.button->leastPressHeight});
+    const Rect bounds = below.clip.intersection(below.toScreen.bounds(reach));
+    if (rect->clipsChildren) below.clip = bounds;
+
     for (const auto& child : node.children() | std::views::reverse) collectTargets(*child, below, targets);
-    if (bounds.empty() || !takesPresses(node)) return;
+    if (bounds.empty() || !parts.takesPresses) return;
     targets.push_back({.node = &node,
                        .serial = node.serial(),
                        .reach = bounds,
                        .opacity = below.opacity,
-                       .pivot = placed.origin,
-                       .scale = inherited.scale,
-                       .interactable = !button || button->interactable,
+                       .pivot = below.toScreen.origin,
+                       .scale = above.toScreen.scale(),
+                       .interactable = !parts.button || parts.button->interactable,
                        .list = below.list});
 }
 

@@ -11,6 +11,10 @@ public:
 
     Vec2 size() const override { return original_->size(); }
     Affine toScreen() const override { return original_->toScreen(); }
+    Vec2 sizeWithin(Vec2 /*parentSize*/) const override { return size(); }
+    Affine toScreenWithin(const Affine& /*parentToScreen*/, const Rect& /*parentRect*/) const override {
+        return toScreen();
+    }
 
 private:
     Ref<UiRect> original_;

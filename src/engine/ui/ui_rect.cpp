@@ -26,16 +26,23 @@ UiRect& UiRect::fill(Margins margins) {
 }
 
 Vec2 UiRect::size() const {
-    return anchorMin == anchorMax ? extraSize : parentRect().size() * (anchorMax - anchorMin) + extraSize;
+    return anchorMin == anchorMax ? extraSize : sizeWithin(parentRect().size());
+}
+
+Vec2 UiRect::sizeWithin(Vec2 parentSize) const {
+    return anchorMin == anchorMax ? extraSize : parentSize * (anchorMax - anchorMin) + extraSize;
 }
 
 Affine UiRect::toScreen() const {
     const UiRect& parent = parentRect();
-    const Rect frame = parent.localRect();
-    const Vec2 anchor = frame.origin + frame.size * glm::mix(anchorMin, anchorMax, pivot);
+    return toScreenWithin(parent.toScreen(), parent.localRect());
+}
+
+Affine UiRect::toScreenWithin(const Affine& parentToScreen, const Rect& parentRect) const {
+    const Vec2 anchor = parentRect.origin + parentRect.size * glm::mix(anchorMin, anchorMax, pivot);
     const Transform& own = transform();
-    return parent.toScreen() * Affine::from(anchor + anchoredPosition + Vec2{own.localPosition},
-                                            own.localRotation, own.localScale);
+    return parentToScreen * Affine::from(anchor + anchoredPosition + Vec2{own.localPosition},
+                                         own.localRotation, own.localScale);
 }
 
 std::array<Vec2, 4> UiRect::screenCorners() const {

@@ -48,6 +48,10 @@ public:
     Rect localRect() const { return {-pivot * size(), size()}; }
     /// The map from its own units to logical pixels.
     virtual Affine toScreen() const;
+    /// Its size, and that map, given its parent's: for walks down the tree, which then need not climb back up
+    /// it for every element.
+    virtual Vec2 sizeWithin(Vec2 parentSize) const;
+    virtual Affine toScreenWithin(const Affine& parentToScreen, const Rect& parentRect) const;
     Rect screenRect() const { return toScreen().bounds(localRect()); }
     /// In logical pixels: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> screenCorners() const;
@@ -72,6 +76,10 @@ public:
     float scaleFactor() const;
     Vec2 size() const override;
     Affine toScreen() const override { return Affine::from({}, 0, Vec2{scaleFactor()}); }
+    Vec2 sizeWithin(Vec2 /*parentSize*/) const override { return size(); }
+    Affine toScreenWithin(const Affine& /*parentToScreen*/, const Rect& /*parentRect*/) const override {
+        return toScreen();
+    }
 
 private:
     float referenceWidth_;

@@ -70,8 +70,10 @@ TEST_F(Pointer, TheTopmostElementTakesAPressAndOtherwiseTheCollider) {
     Button& upper = addRow(*canvas, "upper");
     settle();
     EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("upper"));
+    settle();
     EXPECT_THAT(flick(kMiddle, {10, 10}), IsEmpty()) << "released elsewhere";
     EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{60, 0}), ElementsAre("upper")) << "a sloppy tap";
+    settle();
     EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{150, 0}), IsEmpty()) << "a swipe within the button";
     upper.interactable = false;
     EXPECT_THAT(flick(kMiddle, kMiddle), IsEmpty());
@@ -105,6 +107,7 @@ TEST_F(Pointer, APressLandsOnlyOnWhatHasArrivedAndStoodInViewForAMoment) {
              panel.transform().localScale = Vec3{1.04f, 1.04f, 1};
          },
          "upper", true},
+        {"just clicked", [&] { upper.click(); }, "upper"},
         {"closed over the lower", [&] { panel.setActive(false); }, "lower"},
         {"opened", [&] { panel.setActive(true); }, "upper"},
         {"lower closed over the ball", [&] { canvas->child(0).setActive(false), panel.setActive(false); },
@@ -115,12 +118,12 @@ TEST_F(Pointer, APressLandsOnlyOnWhatHasArrivedAndStoodInViewForAMoment) {
     for (const auto& [change, make, landsOn, atOnce] : cases) {
         SCOPED_TRACE(change);
         settle();
-        events.clear();
         make();
+        events.clear();
         step(5);
         const std::vector<std::string> early = flick(overTheBall, overTheBall);
         EXPECT_EQ(early, atOnce ? std::vector<std::string>{landsOn} : std::vector<std::string>{});
-        step(10);
+        step(20);
         EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre(landsOn)) << "once it has stood a moment";
     }
 

@@ -133,6 +133,17 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              tapTwice("mainMenuShopButton", frames);
          },
          {2, 8, 16, 30}},
+        {"a skin's row twice, which would switch the skin it bought back off",
+         [&](int frames) {
+             startInMenu([](singleton& save) { save.diamonds = 600; });
+             press("mainMenuShopButton");
+             play->wait(0.6f);
+             const Vec2 row = at("ShopButton9SKIN");
+             play->tapItem("ShopButton9SKIN");
+             mark();
+             tapAgain(row, frames);
+         },
+         {2, 8, 12}},
         {"the mode card twice, over a level",
          [&](int frames) {
              startInMenu([](singleton& save) { reachLevel(save, 30); });

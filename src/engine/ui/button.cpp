@@ -13,6 +13,7 @@ float glide(float value, bool up, float seconds, float duration) {
 }  // namespace
 
 void Button::click() {
+    ++clicks_;
     if (onClick) onClick();
 }
 

@@ -164,6 +164,7 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                        .pivot = below.toScreen.origin,
                        .scale = above.toScreen.scale(),
                        .interactable = !parts.button || parts.button->interactable,
+                       .clicks = parts.button ? parts.button->clicks() : 0,
                        .list = below.list});
 }
 
@@ -204,7 +205,7 @@ bool prepareInterface(World& world, Canvas& canvas) {
 
 bool PressTarget::unchangedSince(const PressTarget& then) const {
     constexpr float kPixel = 0.5f, kShare = 0.002f;
-    return serial == then.serial && interactable == then.interactable &&
+    return serial == then.serial && interactable == then.interactable && clicks == then.clicks &&
            std::abs(opacity - then.opacity) < kShare && std::abs(scale - then.scale) <= kShare * scale &&
            glm::distance(pivot, then.pivot) < kPixel;
 }

@@ -32,6 +32,8 @@ struct PressTarget {
     Vec2 pivot;
     float scale;
     bool interactable;
+    /// A button's count of clicks: the one it has just taken changes what it shows, or what it does next.
+    unsigned clicks;
     /// The serial of the scroll view on it or above it; 0 outside lists.
     std::uint64_t list;
 

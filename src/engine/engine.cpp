@@ -38,9 +38,9 @@ bool Engine::runSystemUi(float seconds) {
 
     if (covered != std::exchange(covered_, covered)) {
         platform.audio->setSuspended(covered);
-        pointer_.cancel();
+        input_.cancel();
     }
-    if (covered) pointer_.seeNothing();
+    if (covered) input_.seeNothing(world_.input.back && !platform.systemUi->coversGame());
     pressIsForeign_ = world_.input.held && (covered || pressIsForeign_);
     if (pressIsForeign_) world_.input = {.pointer = world_.input.pointer, .back = world_.input.back};
     return covered;
@@ -56,7 +56,7 @@ void Engine::simulate(float seconds) {
         world_.runFixedHooks();
         physics_.step(GameTime::kFixedStep);
     }
-    pointer_.route(overlay_.takesPresses);
+    input_.route(overlay_.takesPresses);
     world_.runFrameHooks();
     world_.routines().resumeDue();
     // What has just been shown is set up before it is seen.
@@ -66,7 +66,7 @@ void Engine::simulate(float seconds) {
     animate();
     overlay_ = {};
     world_.runOverlayHooks(overlay_);
-    pointer_.see(overlay_);
+    input_.see(overlay_);
 }
 
 void Engine::animate() {

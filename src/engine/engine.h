@@ -3,7 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/ui/pointer_router.h"
+#include "engine/ui/input_router.h"
 
 namespace zorbel {
 
@@ -20,7 +20,9 @@ public:
     void draw() { renderer_.draw(overlay_); }
     /// Whether a press at a pixel, beginning in a frame `seconds` from now, would be taken, as far as the
     /// interface can tell now; for those who play by code.
-    bool wouldTakePress(Vec2 pixel, float seconds) const { return pointer_.wouldTake(pixel, seconds); }
+    bool wouldTakePress(Vec2 pixel, float seconds) const { return input_.wouldTake(pixel, seconds); }
+    /// The same for the back key.
+    bool wouldTakeBack(float seconds) const { return input_.wouldTakeBack(seconds); }
 
 private:
     /// Gives the platform's own screens their turn. True while one of them covers the game.
@@ -30,7 +32,7 @@ private:
 
     World world_;
     Physics physics_{world_};
-    PointerRouter pointer_{world_};
+    InputRouter input_{world_};
     Renderer renderer_{world_};
     Overlay overlay_;
     bool covered_ = false;

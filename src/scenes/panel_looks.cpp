@@ -5,7 +5,9 @@ namespace zorbel {
 PauseCard addPauseCard(Node& panel, float top) {
     const PanelCard card = addPanelCard(
         panel, {.title = "Paused", .emblem = "panel_paused", .accent = theme::kCyan, .top = top});
-    return {.resume = card.addPrimary("keep_playing_btn", "Resume", 0),
+    Button& resume = card.addPrimary("keep_playing_btn", "Resume", 0);
+    resume.answersBackKey = true;
+    return {.resume = resume,
             .retry = card.addPlain("retryBtn", "Restart", -84),
             .mainMenu = card.addPlain("mainMenuBtn", "Main menu", -159),
             .quit = card.addPlain("exitGameBtn", "Quit game", -234)};
@@ -20,7 +22,9 @@ RetryCard addRetryCard(Node& panel) {
     Image& symbol = addImage(undo.node(), "videoSymbol", "video_ad", theme::kCyan);
     // The level's panel puts it 168 to the left of its anchor.
     rectOf(symbol).place({0.6f, 0.5f}, {-168, 0}, {62, 42});
-    return {card, mainMenu, undo, card.addPrimary("retryBtn", "Retry"), symbol};
+    Button& retry = card.addPrimary("retryBtn", "Retry");
+    retry.answersBackKey = true;
+    return {card, mainMenu, undo, retry, symbol};
 }
 
 PanelCard addCompleteCard(Node& panel, std::string_view title) {

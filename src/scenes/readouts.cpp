@@ -60,6 +60,7 @@ Button& addPauseButton(Node& band) {
 
     Button& pause = button.add<Button>();
     pause.pressedScale = 0.85f;
+    pause.answersBackKey = true;
     return pause;
 }
 

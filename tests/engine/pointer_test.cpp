@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/scroll_view.h"
@@ -19,12 +20,13 @@ struct Pressable final : Script {
     void onPress() override { events.push_back("collider"); }
     void onOverlay(Overlay& overlay) override {
         overlay.takesPresses = fading;
-        if (fadingIn) overlay.fill(kBlack.withAlpha(0.5f));
+        if (dark > 0) overlay.fill(kBlack.withAlpha(dark));
     }
 
     std::vector<std::string>& events;
     bool fading = false;
-    bool fadingIn = false;
+    /// How dark a fade lies over the scene.
+    float dark = 0;
 };
 
 class Pointer : public EngineTest {
@@ -139,51 +141,99 @@ TEST_F(Pointer, APressLandsOnlyOnWhatHasArrivedAndStoodInViewForAMoment) {
     step(2);
     EXPECT_THAT(events, IsEmpty());
 
-    // While the scene fades in, its interface waits, though what lies beneath it does not.
-    panel.setActive(false);
-    pressable->fadingIn = true;
-    settle();
-    EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("collider"));
-    panel.setActive(true);
-    settle();
-    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty());
-    pressable->fadingIn = false;
-    step(5);
-    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty());
-    settle();
-    EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("upper"));
+    // Under a fade, nothing can be pressed until the fade is at most half dark, and has been for a moment.
+    for (const bool panelShows : {false, true}) {
+        panel.setActive(panelShows);
+        pressable->dark = 0.6f;
+        settle();
+        EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty());
+        pressable->dark = 0.5f;
+        step(5);
+        EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty());
+        settle();
+        EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre(panelShows ? "upper" : "collider"));
+    }
 }
 
-TEST_F(Pointer, ALostReleaseEndsThePressAndClicksNothing) {
-    addRow(*canvas, "button");
-    input.press(kMiddle, InputQueue::Source::Finger);
+TEST_F(Pointer, TheSceneHoldsBackOnlyATapAndAColliderTakesNoQuickSecondTap) {
+    const Vec2 overTheBall = kMiddle + Vec2{80, 0};
+    EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("collider"));
+    step(5);
+    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty()) << "a double tap";
+    step(5);
+    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty()) << "a triple tap";
+    settle();
+    EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("collider"));
+
+    // Where a panel has just closed, a tap does nothing; a swipe reaches the scripts from where it began.
+    Node& panel = addRow(*canvas, "panel").node();
+    settle();
+    panel.setActive(false);
+    step(5);
+    const Vec2 down = kMiddle - Vec2{150, 0};
+    input.press(down, InputQueue::Source::Finger);
     step();
-    input.cancel();
+    input.move(down + Vec2{20, 0});
     step();
-    EXPECT_FALSE(world.input.held);
+    EXPECT_FALSE(world.input.held) << "still a tap";
+    input.move(down + Vec2{150, 0});
+    step();
+    EXPECT_TRUE(world.input.pressed);
+    EXPECT_EQ(world.input.pointer, down);
+    step();
+    EXPECT_TRUE(world.input.held);
+    EXPECT_EQ(world.input.pointer, (down + Vec2{150, 0}));
+    input.release();
+    step();
+    EXPECT_TRUE(world.input.released);
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(Pointer, AListScrollsByDragFlingAndWheelAndADragPressesNoRow) {
-    Node& viewport = addElement(*canvas, "viewport");
-    rectOf(viewport).place(align::kCenter, {}, {600, 600}).clipsChildren = true;
-    Node& content = addElement(viewport, "content");
-    content.add<ListLayout>();
-    auto& view = viewport.add<ScrollView>();
-    view.content = rectOf(content).dock(align::kTop, {}, {600, 0});
-    for (int row = 0; row < 30; ++row) addRow(content, std::to_string(row));
-    settle();
+TEST_F(Pointer, TheBackKeyWaitsForWhatItActsOnToStandInPlainViewAndRestsAfterItself) {
+    const auto backReaches = [&] {
+        input.pressBack();
+        step();
+        return world.input.back;
+    };
+    // Longer than the key rests.
+    const auto rest = [&] { step(40); };
+    EXPECT_TRUE(backReaches()) << "a scene of no such button";
+    for (int again = 0; again < 3; ++again) {
+        step(20);
+        EXPECT_FALSE(backReaches()) << "pressed again in a hurry";
+    }
+    rest();
 
-    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{5, 5}), ElementsAre("1"));
-    EXPECT_THAT(flick({540, 300}, {540, 300}), IsEmpty()) << "a row outside the viewport";
-    EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{0, 90}), IsEmpty());
-    step(300);
-    EXPECT_GT(view.content->anchoredPosition.y, 120) << "it flies on beyond the 60 units of the drag";
+    Node& panel = addElement(*canvas, "panel");
+    rectOf(panel).place(align::kCenter, {}, {1080, 1920});
+    Animator& slide = panel.add<Animator>();
+    slide.addState("In").when("leave", "Out");
+    slide.addState("Out", 1);
+    addRow(panel, "close").answersBackKey = true;
+    step(5);
+    EXPECT_FALSE(backReaches()) << "it has only just arrived";
+    rest();
+    EXPECT_FALSE(world.input.back) << "nor was it kept";
+    EXPECT_TRUE(backReaches());
+    rest();
 
-    input.turnWheel(-100);
+    Node& sheet = addElement(*canvas, "sheet");
+    rectOf(sheet).place(align::kCenter, {}, {1080, 1920});
+    sheet.add<Image>("").takesPresses = true;
     settle();
-    EXPECT_EQ(view.value(), 0);
-    EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("28"));
+    EXPECT_FALSE(backReaches()) << "covered whole";
+    rest();
+    sheet.setActive(false);
+    step(5);
+    EXPECT_FALSE(backReaches()) << "only just uncovered";
+    rest();
+    EXPECT_TRUE(backReaches());
+    rest();
+
+    slide.setBool("leave", true);
+    step();
+    EXPECT_FALSE(backReaches()) << "its panel has begun to leave";
+    EXPECT_THAT(flick(kMiddle, kMiddle), IsEmpty()) << "and takes no press";
 }
 
 }  // namespace

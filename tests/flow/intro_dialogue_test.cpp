@@ -43,14 +43,16 @@ TEST_F(FirstIntro, TheZorbelGrowsWithinSecondsInvitesATapAndPulsesBackToItsSize)
     EXPECT_NEAR(nodeNamed("halo").transform().localScale.x, 3.328571f * zorbelScale(), 1e-5);
     tapZorbel();
     EXPECT_EQ(textOf("speech"), kSecondMessage) << "the second message need not wait";
-    play->step(18);
+    play->step(12);
     EXPECT_EQ(zorbelScale(), 0.3f) << "a tap does not restart a pulse";
     EXPECT_FALSE(invites());
 }
 
 TEST_F(FirstIntro, TapsDuringTheGrowthAreAnsweredAndLeaveItToFinish) {
-    hear(2);
-    EXPECT_EQ(textOf("speech"), kSecondMessage);
+    // Once the scene is light enough for the Zorbel to be seen, it still grows for a while.
+    ASSERT_TRUE(play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
+    tapZorbel();
+    EXPECT_EQ(textOf("speech"), kFirstMessage);
     EXPECT_FALSE(pulseSounds());
     EXPECT_LT(zorbelScale(), 0.29f);
 

@@ -162,10 +162,10 @@ TEST_F(SecondIntro, AFailedRunGetsItsPanelBackAfterEitherWayOutOfAPause) {
     ASSERT_TRUE(launches());
     ASSERT_TRUE(offers("retryBtn"));
     for (const bool byButton : {true, false}) {
-        play->back();
+        play->pressBack();
         play->step(2);
         EXPECT_EQ(textOf("title"), "Paused");
-        byButton ? press("keep_playing_btn") : play->back();
+        byButton ? press("keep_playing_btn") : play->pressBack();
         play->step(2);
         EXPECT_EQ(textOf("title"), "I'm free!");
         EXPECT_EQ(play->world().time.scale, 1);

@@ -19,8 +19,11 @@ TEST_F(LocalStandIns, APageClosesByAWholeTapOnItsButtonOrTheBackKeyWhichTheGameN
     play->swipe(elsewhere, button, 3);
     play->swipe(button, elsewhere, 3);
     ASSERT_TRUE(play->item("closeAdBtn"));
-
     play->back();
+    play->step(2);
+    ASSERT_TRUE(play->item("closeAdBtn")) << "a back before the page has been seen";
+
+    play->pressBack();
     play->wait(1);
     EXPECT_FALSE(play->item("closeAdBtn"));
     EXPECT_FALSE(play->world().quitting());

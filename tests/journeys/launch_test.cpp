@@ -67,7 +67,11 @@ TEST_F(Launch, FollowsTheLevelsDirectionRule) {
 
 TEST_F(Launch, ATapBesideTheZorbelLaunchesItAndCostsNoMirror) {
     startInLevel(firstLevelWhere([](const LevelConfig& config) { return config.levelHasMirrorCount; }));
-    for (std::size_t tap = 0; tap <= level().introText.size(); ++tap) play->tap(play->toScreen({0.4f, 0}));
+    const Vec2 beside = play->toScreen({0.4f, 0});
+    for (std::size_t tap = 0; tap <= level().introText.size(); ++tap) {
+        play->waitUntil([&] { return play->pressable(beside); }, 1);
+        play->tap(beside);
+    }
     play->wait(0.7f);
     EXPECT_NE(zorbelVelocity(), Vec2{});
     EXPECT_EQ(countingMirrors::countMirr->getTheNumberOfMirrors(), 0);

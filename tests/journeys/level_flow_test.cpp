@@ -143,9 +143,9 @@ TEST_F(LevelJourney, APauseFreezesTheRunAndEveryWayOutEndsIt) {
     EXPECT_GT(bar().value(), progress);
     EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
 
-    // The second pause comes while the reloaded level is still black.
+    // The second pause comes while the reloaded level still fades in.
     for (const char* wayOut : {"retryBtn", "mainMenuBtn"}) {
-        play->back();
+        play->pressBack();
         play->wait(2.5f);
         EXPECT_TRUE(game().finishedFadingLevel);
         leaveBy(wayOut);
@@ -153,10 +153,13 @@ TEST_F(LevelJourney, APauseFreezesTheRunAndEveryWayOutEndsIt) {
     }
     EXPECT_EQ(play->world().sceneName(), scenes::kMainMenu);
 
-    // Straight back in, before the menu has faded in: the back key still pauses.
+    // Straight back in, before the menu has faded in: the back key still pauses, once the level can be seen.
     play->loadLevel(kFirstLevel);
     play->step(2);
     play->back();
+    play->step();
+    EXPECT_FALSE(shows("Paused")) << "in the dark";
+    play->pressBack();
     play->step();
     EXPECT_TRUE(shows("Paused"));
 }

@@ -14,7 +14,7 @@ protected:
         for (int taps = 0; taps < 60 && !game().firstIntroSceneCompleted; ++taps) {
             play->wait(0.4f);
             tapZorbel();
-            said.insert(textOf("speech"));
+            if (!textOf("speech").empty()) said.insert(textOf("speech"));
         }
         return said;
     }

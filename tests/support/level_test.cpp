@@ -40,6 +40,11 @@ bool LevelTest::shows(std::string_view text) {
     return std::ranges::any_of(play->ui(), [&](const UiItem& item) { return item.text == text; });
 }
 
+void LevelTest::tapZorbel() {
+    play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 3);
+    play->tap(play->toScreen(zorbelPosition()));
+}
+
 void LevelTest::launch() {
     for (int taps = 0; level().canClickOnZorbel && taps < 30; ++taps) tapZorbel();
     ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 3));

@@ -27,7 +27,9 @@ protected:
     /// A text that reads exactly so is on the screen.
     bool shows(std::string_view text);
 
-    void tapZorbel() { play->tap(play->toScreen(zorbelPosition())); }
+    /// Taps the Zorbel as a player does who sees it: once it can take the tap, and at most a few seconds
+    /// later.
+    void tapZorbel();
     /// Taps through the intro texts, and plays until the Zorbel flies.
     void launch();
     /// Starts the game in a level, and launches.

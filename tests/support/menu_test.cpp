@@ -26,7 +26,7 @@ void MenuTest::tapToStart() {
 }
 
 void MenuTest::pressBack() {
-    play->back();
+    play->pressBack();
     play->wait(0.4f);
 }
 

@@ -49,9 +49,14 @@ void Harness::tap(Vec2 pixel) {
     swipe(pixel, pixel, 0);
 }
 
+namespace {
+
+/// Long enough for anything to arrive, and short of whatever a panel does by itself in time.
+constexpr float kLongestLook = 3;
+
+}  // namespace
+
 bool Harness::tapItem(std::string_view name) {
-    // Long enough for anything to arrive, and short of whatever a panel does by itself in time.
-    constexpr float kLongestLook = 3;
     // The platform's own screens say for themselves whether a button can be pressed yet.
     const auto ready = [&] {
         const std::optional<UiItem> target = item(name);
@@ -67,6 +72,18 @@ bool Harness::tapItem(std::string_view name) {
 
 bool Harness::pressable(Vec2 pixel) {
     return game_->wouldTakePress(pixel, frameSeconds);
+}
+
+bool Harness::backWouldBeTaken() {
+    if (!host_.platform().systemUi->coversGame()) return game_->wouldTakeBack(frameSeconds);
+    // A page takes the key when it takes a tap on its button.
+    return std::ranges::any_of(host_.platform().systemUi->items(),
+                               [](const UiItem& item) { return item.button && item.interactable; });
+}
+
+void Harness::pressBack() {
+    waitUntil([&] { return backWouldBeTaken(); }, kLongestLook);
+    back();
 }
 
 void Harness::swipe(Vec2 from, Vec2 to, int frames) {

@@ -54,6 +54,11 @@ public:
     bool tapItem(std::string_view name);
     /// Whether a press at a pixel in the next frame would be taken.
     bool pressable(Vec2 pixel);
+    /// Whether the back key in the next frame would be, by the game or by one of the platform's screens.
+    bool backWouldBeTaken();
+    /// Presses the back key as a player does who sees what it acts on: once that can take it, and at most a
+    /// few seconds later.
+    void pressBack();
     void swipe(Vec2 from, Vec2 to, int frames);
 
     /// The logical pixel at which a world point shows.

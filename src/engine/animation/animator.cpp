@@ -84,18 +84,21 @@ void Animator::play(std::string_view name) {
         throw std::logic_error(node().name + " has no animator state " + std::string{name});
     current_ = static_cast<std::size_t>(state - states_.begin());
     elapsed_ = 0;
+    ++revision_;
 }
 
 void Animator::restart() {
     current_ = 0;
     elapsed_ = 0;
+    ++revision_;
 }
 
 void Animator::setBool(std::string_view flag, bool value) {
     if (value) {
-        raised_.emplace(flag);
+        revision_ += raised_.emplace(flag).second ? 1 : 0;
     } else if (const auto entry = raised_.find(flag); entry != raised_.end()) {
         raised_.erase(entry);
+        ++revision_;
     }
 }
 

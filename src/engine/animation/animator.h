@@ -89,6 +89,10 @@ public:
     bool getBool(std::string_view flag) const { return raised_.contains(flag); }
     void setBool(std::string_view flag, bool value);
 
+    /// Counts the changes of its state and of its bools. Once it has been told to do something else, such as
+    /// a panel to leave, what hangs below it is no longer what the player saw, however little it has moved.
+    unsigned revision() const { return revision_; }
+
     /// Lets one frame pass; for the engine.
     void advance();
 
@@ -100,6 +104,7 @@ private:
     std::set<std::string, std::less<>> raised_;
     std::size_t current_ = 0;
     float elapsed_ = 0;
+    unsigned revision_ = 0;
 };
 
 }  // namespace zorbel

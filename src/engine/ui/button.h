@@ -15,6 +15,9 @@ public:
     bool interactable = true;
     /// Presses count over at least this height, in its own units, however flat it is drawn.
     float leastPressHeight = 0;
+    /// It stands for the panel or screen it is on when the back key goes down: the key acts only once the
+    /// frontmost such button has stood in plain view, as a press on it would.
+    bool answersBackKey = false;
 
     /// These multiply the graphics of its own node.
     Color normalColor;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -111,6 +112,7 @@ struct Reach {
     float opacity = 1;
     /// Far beyond any screen, for elements that no ancestor clips.
     Rect clip = Rect::around({}, Vec2{1e7f});
+    unsigned cues = 0;
     std::uint64_t list = 0;
 };
 
@@ -120,6 +122,7 @@ struct PressParts {
     const Button* button = nullptr;
     bool list = false;
     bool takesPresses = false;
+    unsigned cues = 0;
 };
 
 PressParts pressPartsOf(const Node& node) {
@@ -129,8 +132,10 @@ PressParts pressPartsOf(const Node& node) {
         if (!parts.rect) parts.rect = dynamic_cast<const UiRect*>(own);
         const auto* graphic = dynamic_cast<const Graphic*>(own);
         const auto* button = graphic ? nullptr : dynamic_cast<const Button*>(own);
-        const bool list = !graphic && !button && dynamic_cast<const ScrollView*>(own);
+        const auto* animator = graphic || button ? nullptr : dynamic_cast<const Animator*>(own);
+        const bool list = !graphic && !button && !animator && dynamic_cast<const ScrollView*>(own);
         if (!parts.button) parts.button = button;
+        if (animator) parts.cues += animator->revision();
         parts.list |= list;
         parts.takesPresses |= own->live() && (graphic ? graphic->takesPresses : button || list);
     }
@@ -147,6 +152,7 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                 .toScreen = rect->toScreenWithin(above.toScreen, above.rect),
                 .opacity = above.opacity * node.opacity,
                 .clip = above.clip,
+                .cues = above.cues + parts.cues,
                 .list = parts.list ? node.serial() : above.list};
 
     Rect reach = below.rect;
@@ -165,7 +171,9 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                        .scale = above.toScreen.scale(),
                        .interactable = !parts.button || parts.button->interactable,
                        .clicks = parts.button ? parts.button->clicks() : 0,
-                       .list = below.list});
+                       .cues = below.cues,
+                       .list = below.list,
+                       .answersBackKey = parts.button && parts.button->answersBackKey});
 }
 
 /// The first text on or below a node that shows something.
@@ -206,22 +214,37 @@ bool prepareInterface(World& world, Canvas& canvas) {
 bool PressTarget::unchangedSince(const PressTarget& then) const {
     constexpr float kPixel = 0.5f, kShare = 0.002f;
     return serial == then.serial && interactable == then.interactable && clicks == then.clicks &&
-           std::abs(opacity - then.opacity) < kShare && std::abs(scale - then.scale) <= kShare * scale &&
-           glm::distance(pivot, then.pivot) < kPixel;
+           cues == then.cues && std::abs(opacity - then.opacity) < kShare &&
+           std::abs(scale - then.scale) <= kShare * scale && glm::distance(pivot, then.pivot) < kPixel;
 }
 
 std::vector<PressTarget> pressTargets(World& world) {
     std::vector<PressTarget> targets;
+    pressTargets(world, targets);
+    return targets;
+}
+
+void pressTargets(World& world, std::vector<PressTarget>& targets) {
+    targets.clear();
     for (const UiCanvas* canvas : canvasesOf(world) | std::views::reverse) {
         collectTargets(canvas->node(), {}, targets);
     }
-    return targets;
 }
 
 const PressTarget* targetAt(const std::vector<PressTarget>& targets, Vec2 pixel) {
     const auto hit = std::ranges::find_if(
         targets, [&](const PressTarget& target) { return target.reach.contains(pixel); });
     return hit == targets.end() ? nullptr : &*hit;
+}
+
+const PressTarget* backKeyTarget(const std::vector<PressTarget>& targets) {
+    const auto answering = std::ranges::find_if(targets, &PressTarget::answersBackKey);
+    if (answering == targets.end()) return nullptr;
+    const auto cover = std::ranges::find_if(targets.begin(), answering, [&](const PressTarget& above) {
+        const Rect& under = answering->reach;
+        return above.reach.contains(under.origin) && above.reach.contains(under.origin + under.size);
+    });
+    return &*(cover == answering ? answering : cover);
 }
 
 Node* elementAt(World& world, Vec2 pixel) {

@@ -34,8 +34,12 @@ struct PressTarget {
     bool interactable;
     /// A button's count of clicks: the one it has just taken changes what it shows, or what it does next.
     unsigned clicks;
+    /// The revisions of the animators on it and above it: a panel told to leave is not the one that stood.
+    unsigned cues;
     /// The serial of the scroll view on it or above it; 0 outside lists.
     std::uint64_t list;
+    /// The back key acts on what it stands for.
+    bool answersBackKey;
 
     /// It shows in the same place and the same way as it did then.
     bool unchangedSince(const PressTarget& then) const;
@@ -43,9 +47,15 @@ struct PressTarget {
 
 /// Every element that takes presses, from front to back: the first that reaches a point takes a press there.
 std::vector<PressTarget> pressTargets(World& world);
+/// The same, in place of what a vector held, so as to use its room again.
+void pressTargets(World& world, std::vector<PressTarget>& targets);
 
 /// The first of them that reaches a point, in logical pixels; null if none does.
 const PressTarget* targetAt(const std::vector<PressTarget>& targets, Vec2 pixel);
+
+/// What the back key lands on: the frontmost of them that answers it, or else the frontmost that covers that
+/// one whole, which holds the key back as it would a press; null, for the scene, if none answers it.
+const PressTarget* backKeyTarget(const std::vector<PressTarget>& targets);
 
 /// The topmost element that takes a press at a point, in logical pixels; null if there is none.
 Node* elementAt(World& world, Vec2 pixel);

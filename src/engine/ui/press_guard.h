@@ -11,19 +11,12 @@ namespace zorbel {
 
 /// Remembers what the last frames showed where a press can land, so that a press lands only on what the
 /// player has had in plain view, arrived and standing still, for `kSettleSeconds` before it began. Whatever
-/// a closing panel uncovers, and a scene that fades in, wait the same while.
+/// a closing panel uncovers, and a scene that fades in, wait the same while; so does the back key.
 class PressGuard {
 public:
-    enum class Veil {
-        None,
-        /// A fade lies over the scene: its interface is not yet in view, though what is beneath may be.
-        Interface,
-        /// Nothing beneath can be pressed.
-        All,
-    };
-
-    /// Notes what the frame that has just been made shows, `time` real seconds into the run.
-    void see(World& world, double time, Veil veil);
+    /// Notes what the frame that has just been made shows, `time` real seconds into the run. While
+    /// `veiled`, nothing of it is in view or can be pressed.
+    void see(World& world, double time, bool veiled);
     /// Notes a frame that shows none of the game.
     void seeNothing(double time);
 
@@ -32,20 +25,24 @@ public:
     bool allows(Vec2 pixel, const PressTarget* target, double time) const;
     /// The same for dragging or stopping a list, which its rows moving within it does not change.
     bool allowsList(Vec2 pixel, const PressTarget& view, double time) const;
+    /// The same for the back key, on what it lands on now (`backKeyTarget`).
+    bool allowsBack(const PressTarget* target, double time) const;
 
 private:
     struct Sight {
         double time;
-        Veil veil;
+        bool veiled;
         std::vector<PressTarget> targets;
     };
-    using Same = std::function<bool(const Sight&, const PressTarget* seen)>;
+    using Same = std::function<bool(const Sight&)>;
 
-    /// Whether each frame on screen during the last while passes `same` with what showed at the pixel.
-    bool steady(Vec2 pixel, double time, Veil tolerated, const Same& same) const;
-    Sight& next(double time, Veil veil);
+    /// Whether each unveiled frame on screen during the last while passes `same`.
+    bool steady(double time, const Same& same) const;
+    static bool same(const PressTarget* now, const PressTarget* seen);
 
     std::deque<Sight> sights_;
+    /// The targets of a sight that is no longer needed, kept for their room.
+    std::vector<PressTarget> spare_;
 };
 
 }  // namespace zorbel

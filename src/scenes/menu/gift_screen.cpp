@@ -91,6 +91,8 @@ void buildGiftScreen(const MenuScene& scene, Node& shopButton) {
     Button& take = addButton(card, "takeGiftBtn", "Take the gift", theme::kPrimaryButton);
     rectOf(take).place(align::kBottom, {0, 94}, {400, 100});
     take.bind(gift, &giftPanel::takeGiftBtnPressed);
+    // The back key turns the gift down, once it has been seen.
+    take.answersBackKey = true;
     gift.dailyDiamond = addFlyingDiamond(panel, diamond, shopButton);
 }
 

@@ -91,6 +91,7 @@ ListFrame addListFrame(ListPanel& list, std::string_view heading, std::string_vi
     rectOf(edge).place(align::kBottom, {}, {theme::kCanvasWidth, 24});
 
     Button& back = addIconButton(header, backButtonName, "menu_back");
+    back.answersBackKey = true;
     rectOf(back).place(align::kLeft, {kHeaderMargin + theme::kTouchSize / 2, 0}, Vec2{theme::kTouchSize});
     Text& title = addText(header, "heading", heading, theme::kTitleText);
     rectOf(title).place(align::kCenter, {}, {260, 80});

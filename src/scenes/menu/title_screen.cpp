@@ -49,7 +49,10 @@ Node& addTapToStart(const MenuScene& scene) {
     tapSound.clip = "menu_tap";
     tapSound.setVolume(0.7f);
 
-    auto& tap = handle(scene.tapAnywhere.add<Button>(), &tapToStartButton::tap_anywhere_pressed);
+    Button& start = scene.tapAnywhere.add<Button>();
+    // The back key leaves the game from the title, once that has stood uncovered.
+    start.answersBackKey = true;
+    auto& tap = handle(start, &tapToStartButton::tap_anywhere_pressed);
     tap.endOfLevelPanel = scene.blackImage;
     tap.theZorbel = scene.zorbel;
     tap.tapToStartTextUnderZorbel = line;

@@ -51,7 +51,8 @@ void FullScreen::update(float seconds, const InputState& input) {
 
     const bool over = toScreen().bounds(closeButton()).contains(input.pointer);
     if (input.pressed) pressingClose_ = over && arrived();
-    if (input.back || (input.released && !input.cancelled && pressingClose_ && over)) close();
+    // The back key waits as a press on the close button does, and is not kept for later.
+    if ((input.back && arrived()) || (input.released && !input.cancelled && pressingClose_ && over)) close();
     if (!input.held) pressingClose_ = false;
 }
 

@@ -42,8 +42,8 @@ protected:
     virtual std::vector<Caption> captions() const = 0;
 
 private:
-    /// It has faded in, and stood a moment: a tap meant for the game beneath, as it arrives, does not close
-    /// it.
+    /// It has faded in, and stood a moment: a tap or a back meant for the game beneath, as it arrives, does
+    /// not close it.
     bool arrived() const;
     Affine toScreen() const;
     Rect closeButton() const;

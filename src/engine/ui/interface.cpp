@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
@@ -17,13 +18,14 @@
 namespace zorbel {
 namespace {
 
-/// From back to front.
+/// The live ones, from back to front.
 std::vector<UiCanvas*> canvasesOf(World& world) {
     std::vector<UiCanvas*> canvases;
-    for (const auto& root : world.roots()) {
-        if (auto* canvas = root->find<UiCanvas>(); canvas && canvas->live()) canvases.push_back(canvas);
-    }
-    std::ranges::stable_sort(canvases, {}, &UiCanvas::order);
+    world.forEach<UiCanvas>([&](UiCanvas& canvas) { canvases.push_back(&canvas); });
+    // Nodes are numbered in the order the scene makes them.
+    std::ranges::sort(canvases, {}, [](const UiCanvas* canvas) {
+        return std::pair{canvas->order, canvas->node().serial()};
+    });
     return canvases;
 }
 
@@ -46,13 +48,15 @@ void drawElement(const Node& node, Painter& painter, Inherited inherited) {
     // A list's rows that have scrolled out of sight cost nothing.
     if (inherited.clip && !bounds.empty() && inherited.clip->intersection(bounds).empty()) return;
 
+    const UiRect::Parts& parts = rect->parts();
     Color tint = kWhite.withAlpha(inherited.opacity);
-    if (const Button* button = node.find<Button>()) {
-        const float scale = button->drawnScale();
+    if (!parts.buttons.empty()) {
+        const Button& button = *parts.buttons.front();
+        const float scale = button.drawnScale();
         inherited.squeeze = inherited.squeeze * Affine::from(bounds.center() * (1 - scale), 0, Vec2{scale});
-        tint = tint * button->tint();
+        tint = tint * button.tint();
     }
-    for (const Graphic* graphic : node.findAll<Graphic>()) {
+    for (const Graphic* graphic : parts.graphics) {
         if (graphic->enabled())
             graphic->draw(painter, inherited.squeeze * placed, local, graphic->color * tint);
     }
@@ -126,19 +130,16 @@ struct PressParts {
 };
 
 PressParts pressPartsOf(const Node& node) {
-    PressParts parts;
-    for (const auto& component : node.components()) {
-        const Component* own = component.get();
-        if (!parts.rect) parts.rect = dynamic_cast<const UiRect*>(own);
-        const auto* graphic = dynamic_cast<const Graphic*>(own);
-        const auto* button = graphic ? nullptr : dynamic_cast<const Button*>(own);
-        const auto* animator = graphic || button ? nullptr : dynamic_cast<const Animator*>(own);
-        const bool list = !graphic && !button && !animator && dynamic_cast<const ScrollView*>(own);
-        if (!parts.button) parts.button = button;
-        if (animator) parts.cues += animator->revision();
-        parts.list |= list;
-        parts.takesPresses |= own->live() && (graphic ? graphic->takesPresses : button || list);
-    }
+    PressParts parts{.rect = node.find<UiRect>()};
+    if (!parts.rect) return parts;
+    const UiRect::Parts& own = parts.rect->parts();
+    parts.button = own.buttons.empty() ? nullptr : own.buttons.front();
+    parts.list = !own.lists.empty();
+    for (const Graphic* graphic : own.graphics)
+        parts.takesPresses |= graphic->live() && graphic->takesPresses;
+    for (const Button* button : own.buttons) parts.takesPresses |= button->live();
+    for (const ScrollView* list : own.lists) parts.takesPresses |= list->live();
+    for (const Animator* animator : own.animators) parts.cues += animator->revision();
     return parts;
 }
 

@@ -1,9 +1,32 @@
 #include "engine/ui/ui_rect.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "platform/screen.h"
 
 namespace zorbel {
+
+const UiRect::Parts& UiRect::parts() const {
+    const auto& components = node().components();
+    if (parts_.counted == components.size()) return parts_;
+    parts_ = {.counted = components.size()};
+    for (const auto& component : components) {
+        const Component* own = component.get();
+        if (const auto* graphic = dynamic_cast<const Graphic*>(own)) {
+            parts_.graphics.push_back(graphic);
+        } else if (const auto* button = dynamic_cast<const Button*>(own)) {
+            parts_.buttons.push_back(button);
+        } else if (const auto* animator = dynamic_cast<const Animator*>(own)) {
+            parts_.animators.push_back(animator);
+        } else if (const auto* list = dynamic_cast<const ScrollView*>(own)) {
+            parts_.lists.push_back(list);
+        }
+    }
+    return parts_;
+}
 
 UiRect& UiRect::place(Vec2 anchor, Vec2 position, Vec2 fixedSize) {
     anchorMin = anchorMax = anchor;

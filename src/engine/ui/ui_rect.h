@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "platform/geometry.h"
 
 namespace zorbel {
+
+class Animator;
+class Button;
+class Graphic;
+class ScrollView;
 
 /// Distances from the four sides of a rectangle.
 struct Margins {
@@ -18,6 +24,18 @@ struct Margins {
 /// The node's own position, rotation and scale apply on top, about the pivot, and are free for animation.
 class UiRect : public Component {
 public:
+    /// The components of its node that walks down the interface look at, in order.
+    struct Parts {
+        std::vector<const Graphic*> graphics;
+        std::vector<const Button*> buttons;
+        std::vector<const ScrollView*> lists;
+        std::vector<const Animator*> animators;
+        /// The node's count of components when they were looked at: a node only ever gains them.
+        std::size_t counted = 0;
+    };
+
+    UiRect() = default;
+
     /// Two corners as fractions of the parent. Where they differ, the rectangle stretches with the parent.
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -59,15 +77,26 @@ public:
     Vec2 screenPosition() const { return toScreen().origin; }
     void setScreenPosition(Vec2 pixel);
 
+    /// Found once, and again only when the node has gained a component: a walk that asks every node's
+    /// components for their kinds, frame after frame, costs more than the rest of the walk.
+    const Parts& parts() const;
+
+protected:
+    explicit UiRect(ListId list) : Component(list) {}
+
 private:
     const UiRect& parentRect() const;
+
+    mutable Parts parts_;
 };
 
 /// The root of an interface, on a node at the top of the tree. It covers the screen.
 class UiCanvas final : public UiRect {
 public:
     /// The screen is `referenceWidth` canvas units wide.
-    explicit UiCanvas(float referenceWidth) : referenceWidth_(referenceWidth) { pivot = {}; }
+    explicit UiCanvas(float referenceWidth) : UiRect(listOf<UiCanvas>()), referenceWidth_(referenceWidth) {
+        pivot = {};
+    }
 
     /// Canvases with a higher order lie on top; equal ones lie in scene order.
     int order = 0;

@@ -86,10 +86,33 @@ protected:
         play->step(frames);
     }
 
-    /// Each row plays from a data folder of its own.
+    /// A sequence of input, played once for each of its gaps, in frames.
+    struct Row {
+        const char* played;
+        std::function<void(int frames)> play;
+        std::vector<int> gaps;
+    };
+    /// Plays each row from a data folder of its own, and by default finds nothing done after it.
+    void playRows(const std::vector<Row>& rows, bool nothingIsDone = true) {
+        for (const auto& [played, sequence, gaps] : rows) {
+            for (const int frames : gaps) {
+                SCOPED_TRACE(testing::Message() << played << ", " << frames << " frames apart");
+                freshFolder();
+                sequence(frames);
+                if (nothingIsDone) expectNothingDone();
+            }
+        }
+    }
+
     void freshFolder() {
         quit();
         options.host.dataDir = folder.path() / std::to_string(++rows_);
+    }
+    /// Plays the menu of a player who comes back the next day, to a gift.
+    void comeBackTomorrow() {
+        startInMenu();
+        options.host.startTime.day += 1;
+        start();
     }
     void startInSecondIntro() {
         start();
@@ -166,11 +189,7 @@ private:
 };
 
 TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
-    const struct {
-        const char* tapped;
-        std::function<void(int frames)> taps;
-        std::vector<int> gaps;
-    } rows[] = {
+    playRows({
         {"the shop's button twice, over a skin that can be paid",
          [&](int frames) {
              startInMenu([](singleton& save) { save.diamonds = 600; });
@@ -326,9 +345,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
          {0, 3, 8}},
         {"outside the daily gift, as it opens",
          [&](int frames) {
-             startInMenu();
-             options.host.startTime.day += 1;
-             start();
+             comeBackTomorrow();
              waitForItem("takeGiftBtn", frames);
              mark();
              play->tap({540, 1700});
@@ -364,197 +381,176 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
              for (int tapped = 0; tapped + frames + 3 < 18; tapped += frames + 3) tapAgain(next, frames);
          },
          {2, 5}},
-    };
-    for (const auto& [tapped, taps, gaps] : rows) {
-        for (const int frames : gaps) {
-            SCOPED_TRACE(testing::Message() << tapped << ", " << frames << " frames apart");
-            freshFolder();
-            taps(frames);
-            expectNothingDone();
-        }
-    }
+    });
 }
 
 // The back key, the Zorbel and the play area wait as buttons do, for what they act on to stand in view, and
 // what the player does deliberately still acts at once.
 TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
-    const Vec2 anywhere{540, 1100};
-    const struct {
-        const char* played;
-        std::function<void(int frames)> play;
-        std::vector<int> gaps;
-    } rows[] = {
-        {"the back key three times on the shop",
-         [&](int frames) {
-             startInMenu([](singleton& save) { save.diamonds = 600; });
-             press("mainMenuShopButton");
-             play->wait(0.6f);
-             mark();
-             backs(3, frames);
-             expectNothingDone();
-         },
-         {2, 8, 20}},
-        {"the back key three times on the modes list, and on the levels over it",
-         [&](int frames) {
-             for (const bool levels : {false, true}) {
-                 freshFolder();
-                 startInMenu([](singleton& save) { reachLevel(save, 30); });
-                 press("mainMenuModesBtn");
-                 if (levels) press("ModesButton1");
+    playRows(
+        {
+            {"the back key three times on the shop",
+             [&](int frames) {
+                 startInMenu([](singleton& save) { save.diamonds = 600; });
+                 press("mainMenuShopButton");
                  play->wait(0.6f);
                  mark();
                  backs(3, frames);
                  expectNothingDone();
-             }
-         },
-         {2, 8, 20}},
-        {"the back key three times on the leaderboard's page, as it opens and once it has",
-         [&](int frames) {
-             startInMenu();
-             for (const float looked : {0.0f, 1.0f}) {
-                 play->wait(0.6f);
-                 play->tapItem("hiScore");
-                 play->wait(looked);
+             },
+             {2, 8, 20}},
+            {"the back key three times on the modes list, and on the levels over it",
+             [&](int frames) {
+                 for (const bool levels : {false, true}) {
+                     freshFolder();
+                     startInMenu([](singleton& save) { reachLevel(save, 30); });
+                     press("mainMenuModesBtn");
+                     if (levels) press("ModesButton1");
+                     play->wait(0.6f);
+                     mark();
+                     backs(3, frames);
+                     expectNothingDone();
+                 }
+             },
+             {2, 8, 20}},
+            {"the back key three times on the leaderboard's page, as it opens and once it has",
+             [&](int frames) {
+                 startInMenu();
+                 for (const float looked : {0.0f, 1.0f}) {
+                     play->wait(0.6f);
+                     play->tapItem("hiScore");
+                     play->wait(looked);
+                     mark();
+                     backs(3, frames);
+                     expectNothingDone();
+                     if (play->item("closeLeaderboardBtn")) play->pressBack();
+                 }
+             },
+             {2, 8, 20}},
+            {"the back key as the gift shows, and on it three times once it has stood",
+             [&](int frames) {
+                 comeBackTomorrow();
+                 waitForItem("takeGiftBtn", frames);
                  mark();
+                 backs(1, 2);
+                 EXPECT_TRUE(play->item("takeGiftBtn")) << "turned down unseen";
+                 play->wait(1);
+                 EXPECT_EQ(logged("He rejected today's gift"), 0);
                  backs(3, frames);
+                 EXPECT_EQ(logged("He rejected today's gift"), 1) << "a gift that has stood";
                  expectNothingDone();
-                 if (play->item("closeLeaderboardBtn")) play->pressBack();
-             }
-         },
-         {2, 8, 20}},
-        {"the back key as the gift shows, and on it three times once it has stood",
-         [&](int frames) {
-             startInMenu();
-             options.host.startTime.day += 1;
-             start();
-             waitForItem("takeGiftBtn", frames);
-             mark();
-             backs(1, 2);
-             EXPECT_TRUE(play->item("takeGiftBtn")) << "turned down unseen";
-             play->wait(1);
-             EXPECT_EQ(logged("He rejected today's gift"), 0);
-             backs(3, frames);
-             EXPECT_EQ(logged("He rejected today's gift"), 1) << "a gift that has stood";
-             expectNothingDone();
-         },
-         {2, 8, 20}},
-        {"\"I agree\", then another tap a frame or two later",
-         [&](int frames) {
-             startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
-             press("playerAgePanelYesBtn");
-             play->wait(0.6f);
-             const Vec2 disagree = at("iDontAgreeWithPrivacyBTN"), board = at("hiScore");
-             mark();
-             play->tapItem("iAgreeWithPrivacy");
-             play->step(frames);
-             play->tap(frames % 2 ? board : disagree);
-             expectNothingDone();
-             EXPECT_TRUE(game().heAgreedWithPrivacy);
-         },
-         {0, 1, 2}},
-        {"the Zorbel twice on a level of one message, and three times on the first level",
-         [&](int frames) {
-             for (const int taps : {2, 3}) {
-                 freshFolder();
-                 startInLevel(levelKey(1, taps == 2 ? 3 : 1));
+             },
+             {2, 8, 20}},
+            {"\"I agree\", then another tap a frame or two later",
+             [&](int frames) {
+                 startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
+                 press("playerAgePanelYesBtn");
+                 play->wait(0.6f);
+                 const Vec2 disagree = at("iDontAgreeWithPrivacyBTN"), board = at("hiScore");
+                 mark();
+                 play->tapItem("iAgreeWithPrivacy");
+                 play->step(frames);
+                 play->tap(frames % 2 ? board : disagree);
+                 expectNothingDone();
+                 EXPECT_TRUE(game().heAgreedWithPrivacy);
+             },
+             {0, 1, 2}},
+            {"the Zorbel twice on a level of one message, and three times on the first level",
+             [&](int frames) {
+                 for (const int taps : {2, 3}) {
+                     freshFolder();
+                     startInLevel(levelKey(1, taps == 2 ? 3 : 1));
+                     tapZorbel();
+                     for (int tap = 1; tap < taps; ++tap) tapZorbelAgain(frames);
+                     play->wait(1.5f);
+                     EXPECT_EQ(level().clicksOnZorbel, 1) << taps << " taps";
+                     EXPECT_EQ(zorbelVelocity(), Vec2{}) << taps << " taps";
+                 }
+             },
+             {2, 8, 14}},
+            {"the Zorbel twice in the first introduction",
+             [&](int frames) {
+                 start();
+                 ASSERT_TRUE(
+                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
                  tapZorbel();
-                 for (int tap = 1; tap < taps; ++tap) tapZorbelAgain(frames);
-                 play->wait(1.5f);
-                 EXPECT_EQ(level().clicksOnZorbel, 1) << taps << " taps";
-                 EXPECT_EQ(zorbelVelocity(), Vec2{}) << taps << " taps";
-             }
-         },
-         {2, 8, 14}},
-        {"the Zorbel twice in the first introduction",
-         [&](int frames) {
-             start();
-             ASSERT_TRUE(
-                 play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
-             tapZorbel();
-             tapZorbelAgain(frames);
-             play->wait(1);
-             EXPECT_EQ(textOf("speech"), "Yes, I've noticed you tapped me");
-         },
-         {2, 8, 14}},
-        {"a swipe just after Resume, or a second later",
-         [&](int frames) {
-             launchLevel(kFirstLevel);
-             play->pressBack();
-             play->wait(0.6f);
-             press("keep_playing_btn");
-             play->step(frames);
-             put({0, -1}, {0, 2});
-             const int before = game().handDrawnReflections;
-             drawMirror({-0.35f, 0}, {0.35f, 0.1f}, 2);
-             play->wait(0.5f);
-             EXPECT_EQ(game().handDrawnReflections, before + 1);
-             EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
-         },
-         {2, 8, 16, 60}},
-        {"deliberately: the back key on a title that has stood a second",
-         [&](int) {
-             startInMenu();
-             play->wait(1);
-             backs(1, 2);
-             EXPECT_TRUE(play->world().quitting());
-         },
-         {0}},
-        {"deliberately: two taps on the Zorbel 0.7 s apart",
-         [&](int) {
-             startInLevel(levelKey(1, 3));
-             tapZorbel();
-             EXPECT_EQ(level().clicksOnZorbel, 1);
-             play->wait(0.7f);
-             const std::string shown = textOf("missionText");
-             EXPECT_TRUE(!shown.empty() && level().introText.front().text.starts_with(shown)) << shown;
-             play->tap(play->toScreen(zorbelPosition()));
-             EXPECT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 2));
-         },
-         {0}},
-        {"deliberately: the pause button and the Zorbel, a second into a level and not in its dark",
-         [&](int) {
-             startInMenu();
-             play->loadLevel(kFirstLevel);
-             ASSERT_TRUE(play->waitUntil([&] { return play->item("pauseBtn").has_value(); }));
-             const Vec2 pause = at("pauseBtn");
-             const auto answer = [&] {
-                 return play->pressable(pause) && play->pressable(play->toScreen(zorbelPosition()));
-             };
-             play->wait(0.8f);
-             EXPECT_FALSE(play->pressable(pause) || play->pressable(play->toScreen(zorbelPosition())));
-             EXPECT_TRUE(play->waitUntil(answer, 0.7f));
-         },
-         {0}},
-        {"deliberately: one tap on each button, the moment it has stood still for the settle time",
-         [&](int) {
-             startInMenu([](singleton& save) {
-                 save.heAgreedWithPrivacy = false;
-                 save.diamonds = 600;
-             });
-             for (const char* name :
-                  {"playerAgePanelYesBtn", "iAgreeWithPrivacy", "mainMenuShopButton", "shopHouseBtnScript",
-                   "mainMenuModesBtn", "ModesButton1", "LevelButton0101"})
-                 tapOnceStill(name);
-             play->wait(2.2f);
-             tapOnceStill("pauseBtn");
-             tapOnceStill("keep_playing_btn");
-             launch();
-             game().handDrawnReflections = game().reflectionsAtLastIncarnation + 10;
-             ASSERT_TRUE(playUntilPanel());
-             tapOnceStill("retryBtn");
-             options.host.startTime.day += 1;
-             startInMenu();
-             tapOnceStill("takeGiftBtn");
-         },
-         {0}},
-    };
-    for (const auto& [played, sequence, gaps] : rows) {
-        for (const int frames : gaps) {
-            SCOPED_TRACE(testing::Message() << played << ", " << frames << " frames apart");
-            freshFolder();
-            sequence(frames);
-        }
-    }
+                 tapZorbelAgain(frames);
+                 play->wait(1);
+                 EXPECT_EQ(textOf("speech"), "Yes, I've noticed you tapped me");
+             },
+             {2, 8, 14}},
+            {"a swipe just after Resume, or a second later",
+             [&](int frames) {
+                 launchLevel(kFirstLevel);
+                 play->pressBack();
+                 play->wait(0.6f);
+                 press("keep_playing_btn");
+                 play->step(frames);
+                 put({0, -1}, {0, 2});
+                 const int before = game().handDrawnReflections;
+                 drawMirror({-0.35f, 0}, {0.35f, 0.1f}, 2);
+                 play->wait(0.5f);
+                 EXPECT_EQ(game().handDrawnReflections, before + 1);
+                 EXPECT_FALSE(level().thereIsAPanelOnTheScreen());
+             },
+             {2, 8, 16, 60}},
+            {"deliberately: the back key on a title that has stood a second",
+             [&](int) {
+                 startInMenu();
+                 play->wait(1);
+                 backs(1, 2);
+                 EXPECT_TRUE(play->world().quitting());
+             },
+             {0}},
+            {"deliberately: two taps on the Zorbel 0.7 s apart",
+             [&](int) {
+                 startInLevel(levelKey(1, 3));
+                 tapZorbel();
+                 EXPECT_EQ(level().clicksOnZorbel, 1);
+                 play->wait(0.7f);
+                 const std::string shown = textOf("missionText");
+                 EXPECT_TRUE(!shown.empty() && level().introText.front().text.starts_with(shown)) << shown;
+                 play->tap(play->toScreen(zorbelPosition()));
+                 EXPECT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 2));
+             },
+             {0}},
+            {"deliberately: the pause button and the Zorbel, a second into a level and not in its dark",
+             [&](int) {
+                 startInMenu();
+                 play->loadLevel(kFirstLevel);
+                 ASSERT_TRUE(play->waitUntil([&] { return play->item("pauseBtn").has_value(); }));
+                 const Vec2 pause = at("pauseBtn");
+                 const auto answer = [&] {
+                     return play->pressable(pause) && play->pressable(play->toScreen(zorbelPosition()));
+                 };
+                 play->wait(0.8f);
+                 EXPECT_FALSE(play->pressable(pause) || play->pressable(play->toScreen(zorbelPosition())));
+                 EXPECT_TRUE(play->waitUntil(answer, 0.7f));
+             },
+             {0}},
+            {"deliberately: one tap on each button, the moment it has stood still for the settle time",
+             [&](int) {
+                 startInMenu([](singleton& save) {
+                     save.heAgreedWithPrivacy = false;
+                     save.diamonds = 600;
+                 });
+                 for (const char* name :
+                      {"playerAgePanelYesBtn", "iAgreeWithPrivacy", "mainMenuShopButton",
+                       "shopHouseBtnScript", "mainMenuModesBtn", "ModesButton1", "LevelButton0101"})
+                     tapOnceStill(name);
+                 play->wait(2.2f);
+                 tapOnceStill("pauseBtn");
+                 tapOnceStill("keep_playing_btn");
+                 launch();
+                 game().handDrawnReflections = game().reflectionsAtLastIncarnation + 10;
+                 ASSERT_TRUE(playUntilPanel());
+                 tapOnceStill("retryBtn");
+                 comeBackTomorrow();
+                 tapOnceStill("takeGiftBtn");
+             },
+             {0}},
+        },
+        false);
 }
 
 }  // namespace

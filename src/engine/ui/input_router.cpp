@@ -175,6 +175,7 @@ void InputRouter::follow(Vec2 pixel) {
 
 void InputRouter::release(Vec2 pixel) {
     Button* clicked = dragging_ ? nullptr : button_.get();
+    press_ = Press::None;
     cancel();
     if (clicked && clicked->interactable && buttonAt(pixel) == clicked) clicked->click();
     if (tapped_) tappedAt_ = world_.time.preciseRealNow();

@@ -399,6 +399,17 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  expectNothingDone();
              },
              {2, 8, 20}},
+            {"the back key three times on the privacy panel, where it only notes that it was pressed",
+             [&](int frames) {
+                 startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
+                 press("playerAgePanelYesBtn");
+                 play->wait(0.6f);
+                 mark();
+                 backs(3, frames);
+                 expectNothingDone();
+                 EXPECT_EQ(logged("You pressed Escape in the Gear Panel"), 1);
+             },
+             {2, 8, 20}},
             {"the back key three times on the modes list, and on the levels over it",
              [&](int frames) {
                  for (const bool levels : {false, true}) {

@@ -114,6 +114,12 @@ protected:
         options.host.startTime.day += 1;
         start();
     }
+    /// The same, and plays until the gift shows and `frames` more, from when nothing may change.
+    void meetTheGift(int frames) {
+        comeBackTomorrow();
+        waitForItem("takeGiftBtn", frames);
+        mark();
+    }
     void startInSecondIntro() {
         start();
         game().firstIntroSceneCompleted = true;
@@ -133,6 +139,20 @@ protected:
             play->back();
             play->step(frames);
         }
+    }
+    /// Looks at what shows, then presses the back key three times, `frames` apart, and finds nothing done.
+    void backThreeTimes(int frames) {
+        play->wait(0.6f);
+        mark();
+        backs(3, frames);
+        expectNothingDone();
+    }
+    /// Starts in the menu of a player who has yet to agree to the privacy terms, says yes to the age
+    /// question, and looks at the panel.
+    void answerTheAgeQuestion() {
+        startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
+        press("playerAgePanelYesBtn");
+        play->wait(0.6f);
     }
     /// Taps where the Zorbel is, `frames` after the end of the last tap.
     void tapZorbelAgain(int frames) { tapAgain(play->toScreen(zorbelPosition()), frames); }
@@ -345,9 +365,7 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
          {0, 3, 8}},
         {"outside the daily gift, as it opens",
          [&](int frames) {
-             comeBackTomorrow();
-             waitForItem("takeGiftBtn", frames);
-             mark();
+             meetTheGift(frames);
              play->tap({540, 1700});
              play->tap({540, 200});
              ASSERT_TRUE(play->item("takeGiftBtn"));
@@ -389,39 +407,24 @@ TEST_F(UnmeantTaps, NoneSpendsBuysSkipsOpensLeavesOrQuits) {
 TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
     playRows(
         {
-            {"the back key three times on the shop",
+            {"the back key three times on the shop, the modes list and the levels over it",
              [&](int frames) {
-                 startInMenu([](singleton& save) { save.diamonds = 600; });
-                 press("mainMenuShopButton");
-                 play->wait(0.6f);
-                 mark();
-                 backs(3, frames);
-                 expectNothingDone();
+                 for (const auto& openers :
+                      std::vector<std::vector<const char*>>{{"mainMenuShopButton"},
+                                                            {"mainMenuModesBtn"},
+                                                            {"mainMenuModesBtn", "ModesButton1"}}) {
+                     freshFolder();
+                     startInMenu([](singleton& save) { reachLevel(save, 30); });
+                     for (const char* opener : openers) press(opener);
+                     backThreeTimes(frames);
+                 }
              },
              {2, 8, 20}},
             {"the back key three times on the privacy panel, where it only notes that it was pressed",
              [&](int frames) {
-                 startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
-                 press("playerAgePanelYesBtn");
-                 play->wait(0.6f);
-                 mark();
-                 backs(3, frames);
-                 expectNothingDone();
+                 answerTheAgeQuestion();
+                 backThreeTimes(frames);
                  EXPECT_EQ(logged("You pressed Escape in the Gear Panel"), 1);
-             },
-             {2, 8, 20}},
-            {"the back key three times on the modes list, and on the levels over it",
-             [&](int frames) {
-                 for (const bool levels : {false, true}) {
-                     freshFolder();
-                     startInMenu([](singleton& save) { reachLevel(save, 30); });
-                     press("mainMenuModesBtn");
-                     if (levels) press("ModesButton1");
-                     play->wait(0.6f);
-                     mark();
-                     backs(3, frames);
-                     expectNothingDone();
-                 }
              },
              {2, 8, 20}},
             {"the back key three times on the leaderboard's page, as it opens and once it has",
@@ -440,9 +443,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
              {2, 8, 20}},
             {"the back key as the gift shows, and on it three times once it has stood",
              [&](int frames) {
-                 comeBackTomorrow();
-                 waitForItem("takeGiftBtn", frames);
-                 mark();
+                 meetTheGift(frames);
                  backs(1, 2);
                  EXPECT_TRUE(play->item("takeGiftBtn")) << "turned down unseen";
                  play->wait(1);
@@ -454,9 +455,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
              {2, 8, 20}},
             {"\"I agree\", then another tap a frame or two later",
              [&](int frames) {
-                 startInMenu([](singleton& save) { save.heAgreedWithPrivacy = false; });
-                 press("playerAgePanelYesBtn");
-                 play->wait(0.6f);
+                 answerTheAgeQuestion();
                  const Vec2 disagree = at("iDontAgreeWithPrivacyBTN"), board = at("hiScore");
                  mark();
                  play->tapItem("iAgreeWithPrivacy");

@@ -39,7 +39,8 @@ void PlayAreaEdge::continueGame() {
 }
 
 bool PlayAreaEdge::wantsPauseToggled() const {
-    return input().back && pausePanel && !iAmLoadingTheNextScene && !game().quitButtonWasPressedInPausePanel;
+    return input().back && pausePanel && !iAmLoadingTheNextScene &&
+           !game().quitButtonWasPressedInPausePanel && !world().sceneLoadRequested();
 }
 
 void PlayAreaEdge::togglePause() {
@@ -125,7 +126,8 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
 }
 
 void screenEdges2IntroLvl::onFrame() {
-    if (timeToDim()) myFader->get<Dimmer>().dim();
+    // The dim ends in the complete panel.
+    if (!pauseShows() && timeToDim()) myFader->get<Dimmer>().dim();
     if (iAlreadyStartedFadingOutThisScene && game().finishedFadingLevel) {
         if (world().sceneName() == scenes::kSecondIntro) {
             myDiamondManager->get<addingLevelDiamonds2IntroLvl>().convertBouncesToDiamonds();
@@ -150,7 +152,7 @@ void screenEdges2IntroLvl::onCollision(const Collision& collision) {
         game().speed = 0;
         haltZorbel(*myCollisionGameObject);
         retryPanelWasActive = !completeIntroduction();
-        retryPanel->setActive(retryPanelWasActive);
+        if (!pauseShows()) restoreRetryPanel();
     }
     debugLog("This 2nd intro level was played for {}", now() - startTime);
 }

@@ -24,7 +24,8 @@ public:
 protected:
     void onStart() override;
 
-    /// The back key went down, and nothing that the two scenes share stands against a pause.
+    /// The back key went down, and nothing that the two scenes share stands against a pause: a pause that
+    /// came in the frame of a scene's load would outlast the scene it was meant for.
     bool wantsPauseToggled() const;
     void togglePause();
     /// Completes the second introduction, if that is the scene and the run was good enough.
@@ -70,13 +71,16 @@ public:
     /// Carries the converter of bounces into diamonds.
     Ref<Node> myDiamondManager;
 
-    /// Also brings back a retry panel that the pause has hidden.
+    /// Also brings back a retry panel that the pause has hidden, or that waited for it.
     void continueGame() override;
     void restoreRetryPanel() { retryPanel->setActive(retryPanelWasActive); }
 
 private:
     void onFrame() override;
     void onCollision(const Collision& collision) override;
+    /// The pause panel shows, or stays up while the scene leaves through it: what the run's end puts up
+    /// waits for it to go.
+    bool pauseShows() const { return pausePanel->active(); }
 
     bool retryPanelWasActive = false;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "menu/daily_gift.h"
 #include "services/ad_manager.h"
 #include "support/flow_test.h"
 #include "support/menu_test.h"
@@ -156,6 +157,26 @@ protected:
     }
     /// Taps where the Zorbel is, `frames` after the end of the last tap.
     void tapZorbelAgain(int frames) { tapAgain(play->toScreen(zorbelPosition()), frames); }
+    /// Taps the Zorbel `taps` times, a press every `period` frames, each held `held` frames, and calls
+    /// `after` once each tap has ended.
+    void tapZorbelInRhythm(
+        int taps, int period, int held, const std::function<void()>& after = [] {}) {
+        for (int tap = 0; tap < taps; ++tap) {
+            play->down(play->toScreen(zorbelPosition()));
+            play->step(held);
+            play->up();
+            play->step(period - held);
+            after();
+        }
+    }
+    /// How many frames after the menu's first the gift shows.
+    int framesToTheGift() {
+        comeBackTomorrow();
+        int frames = 0;
+        while (!play->item("takeGiftBtn") && frames < 300) play->step(), ++frames;
+        freshFolder();
+        return frames;
+    }
     /// Plays until a button has stood still, to the pixel, for the settle time, and taps it then: it takes
     /// the tap.
     void tapOnceStill(std::string_view name) {
@@ -187,7 +208,7 @@ protected:
     static bool sameTo(const PressTarget& a, const PressTarget& b) {
         return a.reach.origin == b.reach.origin && a.reach.size == b.reach.size && a.opacity == b.opacity &&
                a.pivot == b.pivot && a.scale == b.scale && a.interactable == b.interactable &&
-               a.clicks == b.clicks && a.cues == b.cues;
+               a.clicks == b.clicks && a.animatorRevisions == b.animatorRevisions;
     }
 
 private:
@@ -453,6 +474,48 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  expectNothingDone();
              },
              {2, 8, 20}},
+            {"Modes, Shop, the title or the leaderboard's button, pressed before the gift shows and held "
+             "through its arrival",
+             [&](int frames) {
+                 const int toTheGift = framesToTheGift();
+                 for (const char* name :
+                      {"mainMenuModesBtn", "mainMenuShopButton", "tapAnywhereButton", "hiScore"}) {
+                     SCOPED_TRACE(name);
+                     freshFolder();
+                     comeBackTomorrow();
+                     play->step(toTheGift - frames);
+                     mark();
+                     // The title is pressed above the gift's card, where the gift's shade will lie.
+                     const bool title = std::string_view{name} == "tapAnywhereButton";
+                     const Vec2 pressed = title ? Vec2{540, 1700} : at(name);
+                     const Node* under = elementAt(play->world(), pressed);
+                     ASSERT_TRUE(under && under->name == name);
+                     play->down(pressed);
+                     play->step(frames + 20);
+                     play->up();
+                     play->wait(1);
+                     const bool offered = play->item("takeGiftBtn").has_value();
+                     EXPECT_TRUE(offered) << "turned down unseen";
+                     EXPECT_EQ(logged("He rejected today's gift"), 0);
+                     for (const char* list : {"modesHouseBtn", "shopHouseBtnScript"})
+                         EXPECT_FALSE(play->item(list)) << list << " opened under the gift";
+                     if (!offered) continue;
+                     mark("", giftPanel::dailyReward);
+                     press("takeGiftBtn");
+                     expectNothingDone();
+                 }
+             },
+             {4, 12, 30}},
+            {"deliberately: outside a gift that has stood a second",
+             [&](int) {
+                 meetTheGift(0);
+                 play->wait(1);
+                 play->tap({540, 1700});
+                 EXPECT_EQ(logged("He rejected today's gift"), 1);
+                 EXPECT_TRUE(play->waitUntil([&] { return !play->item("takeGiftBtn"); }, 2));
+                 expectNothingDone();
+             },
+             {0}},
             {"\"I agree\", then another tap a frame or two later",
              [&](int frames) {
                  answerTheAgeQuestion();
@@ -489,6 +552,93 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  EXPECT_EQ(textOf("speech"), "Yes, I've noticed you tapped me");
              },
              {2, 8, 14}},
+            {"deliberately: the first introduction's Zorbel eight times at a steady pace, held a while",
+             [&](int period) {
+                 start();
+                 ASSERT_TRUE(
+                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
+                 tapZorbel();
+                 // The first message fades in before any other can follow it.
+                 play->wait(1.2f);
+                 std::string said = textOf("speech");
+                 tapZorbelInRhythm(8, period, period - 15, [&] {
+                     EXPECT_NE(textOf("speech"), said);
+                     said = textOf("speech");
+                 });
+             },
+             {24, 27, 30}},
+            {"deliberately: a level's Zorbel at a steady pace, as many times as its messages need",
+             [&](int period) {
+                 for (const int number : {1, 3}) {
+                     freshFolder();
+                     startInLevel(levelKey(1, number));
+                     ASSERT_TRUE(play->waitUntil(
+                         [&] { return play->pressable(play->toScreen(zorbelPosition())); }, 3));
+                     const int taps = static_cast<int>(level().introText.size()) + 1;
+                     tapZorbelInRhythm(taps, period, period - 15);
+                     EXPECT_EQ(level().clicksOnZorbel, taps) << "level " << number;
+                     EXPECT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 2));
+                 }
+             },
+             {24, 30}},
+            {"the Zorbel eight times in a hurried run",
+             [&](int) {
+                 startInLevel(levelKey(1, 1));
+                 ASSERT_TRUE(
+                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 3));
+                 tapZorbelInRhythm(8, 9, 4);
+                 EXPECT_LE(level().clicksOnZorbel, 2);
+             },
+             {0}},
+            {"the second introduction paused as its completed run waits to close, and left for the menu",
+             [&](int frames) {
+                 startInSecondIntro();
+                 ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 40));
+                 game().thisLevelReflections = 2;
+                 ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() == Vec2{}; }, 10));
+                 play->step(frames);
+                 press("pauseBtn");
+                 press("mainMenuBtn");
+                 bool completeOverPause = false;
+                 EXPECT_TRUE(play->waitUntil(
+                     [&] {
+                         completeOverPause |= play->item("nextLvlBtn") && play->item("keep_playing_btn");
+                         return play->world().sceneName() == scenes::kMainMenu;
+                     },
+                     5));
+                 EXPECT_FALSE(completeOverPause);
+             },
+             {60, 90, 110}},
+            {"deliberately: the same pause, and Resume",
+             [&](int) {
+                 startInSecondIntro();
+                 ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 40));
+                 game().thisLevelReflections = 2;
+                 ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() == Vec2{}; }, 10));
+                 play->wait(1);
+                 press("pauseBtn");
+                 press("keep_playing_btn");
+                 EXPECT_TRUE(play->waitUntil([&] { return play->item("nextLvlBtn").has_value(); }, 4));
+             },
+             {0}},
+            {"the second introduction's Retry, and the back key as the finger leaves it",
+             [&](int frames) {
+                 startInSecondIntro();
+                 ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 40));
+                 waitForItem("retryBtn");
+                 ASSERT_TRUE(play->waitUntil(
+                     [&] { return play->backWouldBeTaken() && play->pressable(at("retryBtn")); }, 3));
+                 play->down(at("retryBtn"));
+                 play->step();
+                 play->up();
+                 if (frames > 0) play->step(frames);
+                 play->back();
+                 play->wait(1);
+                 EXPECT_EQ(play->world().sceneName(), scenes::kSecondIntro);
+                 EXPECT_TRUE(play->world().time.scale == 1 || play->item("keep_playing_btn"))
+                     << "standing still, with no pause panel";
+             },
+             {0, 1, 2}},
             {"a swipe just after Resume, or a second later",
              [&](int frames) {
                  launchLevel(kFirstLevel);

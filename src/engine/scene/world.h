@@ -63,6 +63,8 @@ public:
     /// Has the scene replaced at the end of the frame. The first request made in a scene wins.
     void loadScene(std::string_view name);
     void cancelSceneLoad() { requestedScene_.reset(); }
+    /// A scene is to replace this one at the end of the frame.
+    bool sceneLoadRequested() const { return requestedScene_.has_value(); }
 
     // Objects.
 

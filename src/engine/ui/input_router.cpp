@@ -43,10 +43,15 @@ void InputRouter::route(bool blocked) {
         if (resting || input.back) backRestsUntil_ = now + kBackKeyRest;
     }
 
-    if (input.pressed) press_ = blocked ? Press::Refused : press(input.pointer);
-    if (press_ == Press::HeldBack) letThrough(input);
-    if (press_ == Press::Refused || press_ == Press::HeldBack) {
-        if (input.released && tapped_) tappedAt_ = world_.time.preciseRealNow();
+    if (input.pressed) press_ = press(input.pointer, blocked);
+    // What has come under the finger since the press began never saw it begin, and it is no press on that.
+    if (press_ == Press::Taken && !input.pressed && (input.held || input.released) &&
+        !stillOwns(input.pointer)) {
+        cancel();
+        press_ = Press::Ignored;
+    }
+    if (press_ == Press::TapWithheld) letThrough(input);
+    if (press_ == Press::Ignored || press_ == Press::TapWithheld) {
         if (!input.held) press_ = Press::None;
         input.held = input.pressed = input.released = input.touching = false;
     } else if (blocked || input.cancelled) {
@@ -81,10 +86,8 @@ void InputRouter::seeNothing(bool backActed) {
 
 bool InputRouter::wouldTake(Vec2 pixel, float seconds) const {
     const std::vector<PressTarget> targets = pressTargets(world_);
-    const double time = world_.time.preciseRealNow() + seconds;
-    const PressTarget* hit = targetAt(targets, pixel);
-    if (!hit) return allowed(targets, pixel, time) && !justTapped(colliderAt(pixel), time);
-    return allowed(targets, pixel, time) && (!hit->list || guard_.allows(pixel, hit, time));
+    const Landing landing = land(targets, pixel, world_.time.preciseRealNow() + seconds);
+    return landing.fate == Press::Taken && landing.acts;
 }
 
 bool InputRouter::wouldTakeBack(float seconds) const {
@@ -99,38 +102,57 @@ bool InputRouter::takesBack(double time) const {
     return (!aim || aim->answersBackKey) && guard_.allowsBack(aim, time);
 }
 
-bool InputRouter::allowed(const std::vector<PressTarget>& targets, Vec2 pixel, double time) const {
-    const PressTarget* hit = targetAt(targets, pixel);
-    if (!hit || !hit->list) return guard_.allows(pixel, hit, time);
+InputRouter::Landing InputRouter::land(const std::vector<PressTarget>& targets, Vec2 pixel,
+                                       double time) const {
+    Landing landing{.target = targetAt(targets, pixel)};
+    const PressTarget* hit = landing.target;
+    if (!hit) {
+        // A collider takes a tap as a button takes a click: not within a moment of the one before.
+        landing.collider = colliderAt(pixel);
+        const bool again = landing.collider && lastTap_.collider.get() == landing.collider &&
+                           time - lastTap_.time < kSettleSeconds;
+        landing.acts = guard_.allows(pixel, nullptr, time) && !again;
+        landing.fate = landing.acts ? Press::Taken : Press::TapWithheld;
+        return landing;
+    }
+    if (!hit->list) {
+        landing.acts = guard_.allows(pixel, hit, time);
+        landing.fate = landing.acts ? Press::Taken : Press::Ignored;
+        return landing;
+    }
+    // A list that has stood may be dragged, whatever its rows do within it; a row is chosen only once it
+    // has stood as well.
     const auto view = std::ranges::find(targets, hit->list, &PressTarget::serial);
-    return view != targets.end() && guard_.allowsList(pixel, *view, time);
+    const bool grips = view != targets.end() && guard_.allowsList(pixel, *view, time);
+    landing.fate = grips ? Press::Taken : Press::Ignored;
+    landing.acts = grips && guard_.allows(pixel, hit, time);
+    return landing;
 }
 
-InputRouter::Press InputRouter::press(Vec2 pixel) {
+InputRouter::Press InputRouter::press(Vec2 pixel, bool blocked) {
     cancel();
     pressedAt_ = lastPixel_ = pixel;
     const double now = world_.time.preciseRealNow();
     const std::vector<PressTarget> targets = pressTargets(world_);
-    const PressTarget* hit = targetAt(targets, pixel);
-    const bool allowed = this->allowed(targets, pixel, now);
-    Node* collider = hit ? nullptr : colliderAt(pixel);
-    const bool again = justTapped(collider, now);
-    tapped_ = collider;
-    tappedAt_ = now;
-    if (!hit) {
-        if (!allowed || again) return Press::HeldBack;
-        if (collider) tellScripts(*collider, [](Script& script) { script.onPress(); });
-        return Press::Taken;
-    }
-    if (!allowed) return Press::Refused;
+    shownAtPress_.clear();
+    for (const PressTarget& target : targets) shownAtPress_.push_back(target.serial);
 
+    const Landing landing = land(targets, pixel, now);
+    // Acted or not, a tap holds the next one on its collider back for a moment from here.
+    lastTap_.collider = landing.collider;
+    lastTap_.time = now;
+    if (blocked) return Press::Ignored;
+    if (landing.fate != Press::Taken) return landing.fate;
+    if (landing.collider) tellScripts(*landing.collider, [](Script& script) { script.onPress(); });
+
+    const PressTarget* hit = landing.target;
+    if (!hit) return Press::Taken;
     if (hit->list) {
         scrollView_ = hit->node->findAbove<ScrollView>();
+        // The finger that stops a fling chooses nothing.
         if (scrollView_->grab()) return Press::Taken;
-        // A row that has only just come into view may still be dragged with its list.
-        if (!guard_.allows(pixel, hit, now)) return Press::Taken;
     }
-    if (Button* button = hit->node->find<Button>(); button && button->interactable) {
+    if (Button* button = hit->node->find<Button>(); landing.acts && button && button->interactable) {
         button_ = button;
         button->setHeld(true);
     }
@@ -149,8 +171,13 @@ Node* InputRouter::colliderAt(Vec2 pixel) const {
     return pressed;
 }
 
-bool InputRouter::justTapped(const Node* collider, double time) const {
-    return collider && tapped_.get() == collider && time - tappedAt_ < kSettleSeconds;
+bool InputRouter::stillOwns(Vec2 pixel) const {
+    const auto shown = [&](std::uint64_t serial) {
+        return std::ranges::find(shownAtPress_, serial) != shownAtPress_.end();
+    };
+    // A row that a drag brings into view belongs to the list that was there.
+    const PressTarget* now = targetAt(guard_.lastSeen(), pixel);
+    return !now || shown(now->serial) || (now->list && shown(now->list));
 }
 
 void InputRouter::letThrough(InputState& input) {
@@ -160,7 +187,6 @@ void InputRouter::letThrough(InputState& input) {
     // flick of two frames draws all of its length.
     press_ = Press::Taken;
     dragging_ = true;
-    tapped_ = nullptr;
     input.pressed = true;
     input.pointer = lastPixel_ = pressedAt_;
 }
@@ -178,7 +204,6 @@ void InputRouter::release(Vec2 pixel) {
     press_ = Press::None;
     cancel();
     if (clicked && clicked->interactable && buttonAt(pixel) == clicked) clicked->click();
-    if (tapped_) tappedAt_ = world_.time.preciseRealNow();
 }
 
 Button* InputRouter::buttonAt(Vec2 pixel) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/ref.h"
 #include "engine/ui/press_guard.h"
 #include "platform/geometry.h"
@@ -15,8 +17,10 @@ struct Overlay;
 /// back key through to the scripts that read it. Neither acts on what the player cannot yet have seen, or
 /// has only just seen: such a press on the interface does nothing at all, and not even the scripts that read
 /// the pointer see it until it ends; such a press on the scene is held back only as a tap, and reaches them
-/// from where it went down as soon as it moves as a swipe. A collider takes a tap as a button takes a click,
-/// not within a moment of the tap before, and the back key rests a while after it has acted.
+/// from where it went down as soon as it moves as a swipe. A press belongs to what it began on: once
+/// something that arrived after it lies under the finger, nothing sees it any more. A collider takes a tap
+/// as a button takes a click, not within a moment of the press of the tap before, and the back key rests a
+/// while after it has acted.
 class InputRouter {
 public:
     explicit InputRouter(World& world) : world_(world) {}
@@ -30,32 +34,52 @@ public:
     /// Notes a frame in which one of the platform's screens covers the game, and whether the back key has
     /// just closed it.
     void seeNothing(bool backActed);
-    /// Whether a press that began at a pixel `seconds` from now would be taken, all else staying as it is.
+    /// Whether a press that began at a pixel `seconds` from now would act on what it lands on, all else
+    /// staying as it is.
     bool wouldTake(Vec2 pixel, float seconds) const;
     /// The same for the back key.
     bool wouldTakeBack(float seconds) const;
 
 private:
+    /// What becomes of a press.
     enum class Press {
         None,
+        /// It acts on what it began on.
         Taken,
         /// Nothing sees it until it ends.
-        Refused,
-        /// Nothing sees it unless it moves as a swipe.
-        HeldBack,
+        Ignored,
+        /// A tap on the scene that came too soon: nothing sees it unless it moves as a swipe.
+        TapWithheld,
+    };
+    /// What a press that begins at a pixel at some moment would come to.
+    struct Landing {
+        Press fate = Press::None;
+        /// The element it lands on; null on the scene.
+        const PressTarget* target = nullptr;
+        /// The collider it lands on, beneath the interface; null if none.
+        Node* collider = nullptr;
+        /// It may click the element, or tap the collider: a row that has only just come into view can
+        /// still be dragged with its list, but not chosen.
+        bool acts = false;
+    };
+    /// The last press that began on the scene: the collider under it, if any, and when it began, in real
+    /// seconds.
+    struct LastTap {
+        Ref<Node> collider;
+        double time = 0;
     };
 
     /// Whether the back key, going down at `time`, reaches the scripts.
     bool takesBack(double time) const;
-    /// What becomes of a press that begins at a pixel now.
-    Press press(Vec2 pixel);
-    /// Whether the guard lets a press at a pixel land on the first of the targets there.
-    bool allowed(const std::vector<PressTarget>& targets, Vec2 pixel, double time) const;
+    /// What a press at a pixel at `time` lands on, among the targets that show, and what it does there.
+    Landing land(const std::vector<PressTarget>& targets, Vec2 pixel, double time) const;
+    /// Begins a press at a pixel now, and tells what becomes of it.
+    Press press(Vec2 pixel, bool blocked);
     /// The collider that a press at a pixel would land on, beneath the interface, or null.
     Node* colliderAt(Vec2 pixel) const;
-    /// Whether a collider has been tapped within a moment of `time`.
-    bool justTapped(const Node* collider, double time) const;
-    /// Hands a held back press to the scripts once it moves as a swipe.
+    /// Whether the element under a pixel, in the frame last seen, was already there when the press began.
+    bool stillOwns(Vec2 pixel) const;
+    /// Hands a withheld tap to the scripts once it moves as a swipe.
     void letThrough(InputState& input);
     void follow(Vec2 pixel);
     void release(Vec2 pixel);
@@ -70,11 +94,11 @@ private:
     Vec2 pressedAt_;
     Vec2 lastPixel_;
     bool dragging_ = false;
+    /// What showed where presses land when the press under way began, by serial.
+    std::vector<std::uint64_t> shownAtPress_;
     /// Until when the back key rests, in real seconds.
     double backRestsUntil_ = 0;
-    /// The collider that the last press on the scene began on, and when that press last began or ended.
-    Ref<Node> tapped_;
-    double tappedAt_ = 0;
+    LastTap lastTap_;
 };
 
 }  // namespace zorbel

@@ -116,7 +116,7 @@ struct Reach {
     float opacity = 1;
     /// Far beyond any screen, for elements that no ancestor clips.
     Rect clip = Rect::around({}, Vec2{1e7f});
-    unsigned cues = 0;
+    unsigned animatorRevisions = 0;
     std::uint64_t list = 0;
 };
 
@@ -126,7 +126,7 @@ struct PressParts {
     const Button* button = nullptr;
     bool list = false;
     bool takesPresses = false;
-    unsigned cues = 0;
+    unsigned animatorRevisions = 0;
 };
 
 PressParts pressPartsOf(const Node& node) {
@@ -139,7 +139,7 @@ PressParts pressPartsOf(const Node& node) {
         parts.takesPresses |= graphic->live() && graphic->takesPresses;
     for (const Button* button : own.buttons) parts.takesPresses |= button->live();
     for (const ScrollView* list : own.lists) parts.takesPresses |= list->live();
-    for (const Animator* animator : own.animators) parts.cues += animator->revision();
+    for (const Animator* animator : own.animators) parts.animatorRevisions += animator->revision();
     return parts;
 }
 
@@ -153,7 +153,7 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                 .toScreen = rect->toScreenWithin(above.toScreen, above.rect),
                 .opacity = above.opacity * node.opacity,
                 .clip = above.clip,
-                .cues = above.cues + parts.cues,
+                .animatorRevisions = above.animatorRevisions + parts.animatorRevisions,
                 .list = parts.list ? node.serial() : above.list};
 
     Rect reach = below.rect;
@@ -172,7 +172,7 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                        .scale = above.toScreen.scale(),
                        .interactable = !parts.button || parts.button->interactable,
                        .clicks = parts.button ? parts.button->clicks() : 0,
-                       .cues = below.cues,
+                       .animatorRevisions = below.animatorRevisions,
                        .list = below.list,
                        .answersBackKey = parts.button && parts.button->answersBackKey});
 }
@@ -215,7 +215,7 @@ bool prepareInterface(World& world, Canvas& canvas) {
 bool PressTarget::unchangedSince(const PressTarget& then) const {
     constexpr float kPixel = 0.5f, kShare = 0.002f;
     return serial == then.serial && interactable == then.interactable && clicks == then.clicks &&
-           cues == then.cues && std::abs(opacity - then.opacity) < kShare &&
+           animatorRevisions == then.animatorRevisions && std::abs(opacity - then.opacity) < kShare &&
            std::abs(scale - then.scale) <= kShare * scale && glm::distance(pivot, then.pivot) < kPixel;
 }
 

@@ -35,7 +35,7 @@ struct PressTarget {
     /// A button's count of clicks: the one it has just taken changes what it shows, or what it does next.
     unsigned clicks;
     /// The revisions of the animators on it and above it: a panel told to leave is not the one that stood.
-    unsigned cues;
+    unsigned animatorRevisions;
     /// The serial of the scroll view on it or above it; 0 outside lists.
     std::uint64_t list;
     /// The back key acts on what it stands for.

@@ -113,12 +113,17 @@ Replay::Replay(const Platform& platform, const Options& options, const Tape& tap
 void Replay::frame(bool drawn) {
     InputQueue& finger = *world().platform().input;
     const InputState& input = tape_.frames.at(position_++);
-    if (input.pressed)
+    // The tape holds what the game saw, and a press that something arrived over goes out of its sight
+    // without a release: lifting the finger there hides the rest of it just as well.
+    if (input.pressed) {
         finger.press(input.pointer, InputQueue::Source::Finger);
-    else if (input.released)
+        fingerDown_ = true;
+    } else if (fingerDown_ && !input.held) {
         finger.release();
-    else if (input.held)
+        fingerDown_ = false;
+    } else if (input.held) {
         finger.move(input.pointer);
+    }
 
     game_.frame(Harness::kFrame, drawn);
     if (position_ == tape_.end && game().thisLevelReflections != tape_.bounces)

@@ -61,6 +61,7 @@ private:
     const Tape& tape_;
     Game game_;
     std::size_t position_ = 0;
+    bool fingerDown_ = false;
 };
 
 }  // namespace zorbel::bench

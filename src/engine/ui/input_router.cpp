@@ -107,7 +107,8 @@ InputRouter::Landing InputRouter::land(const std::vector<PressTarget>& targets, 
     Landing landing{.target = targetAt(targets, pixel)};
     const PressTarget* hit = landing.target;
     if (!hit) {
-        // A collider takes a tap as a button takes a click: not within a moment of the one before.
+        // A collider takes a tap as a button takes a click: not within a moment of the press before it there,
+        // whether that one acted or not, so that a hurried run of taps acts once and a steady one each time.
         landing.collider = colliderAt(pixel);
         const bool again = landing.collider && lastTap_.collider.get() == landing.collider &&
                            time - lastTap_.time < kSettleSeconds;

@@ -22,7 +22,8 @@ void Dimmer::leave() {
 }
 
 void Dimmer::onFrame() {
-    if (itsMeWorking && (!game().finishedFadingLevel || fade_.darkens())) stepDim();
+    if (itsMeWorking && !waitsForAnotherPanel() && (!game().finishedFadingLevel || fade_.darkens()))
+        stepDim();
 
     if (imLoadingNextLevel && node().get<SceneFader>().hasFadedOut()) {
         imLoadingNextLevel = false;

@@ -36,6 +36,8 @@ private:
 
     /// Clears the screen of other panels when a dim has ended.
     virtual void hideOtherPanels() {}
+    /// Another panel shows, and the dim waits for it to go.
+    virtual bool waitsForAnotherPanel() const { return false; }
     virtual void loadNextScene() = 0;
 
     Fade fade_;
@@ -60,11 +62,16 @@ private:
 /// The second introduction's dimmer.
 class endOfLevelFading2IntroLvl final : public Dimmer {
 public:
+    /// A pause in the run's last seconds holds the dim, so that the complete panel never comes up beside
+    /// the pause panel, which stays up while the scene leaves through it.
+    Ref<Node> pausePanel;
+
     /// The complete panel's button: it leaves for the main menu, with the first level to play next.
     void endOfLevel2ndIntroscene();
 
 private:
     void loadNextScene() override;
+    bool waitsForAnotherPanel() const override { return pausePanel->active(); }
 };
 
 }  // namespace zorbel

@@ -126,8 +126,7 @@ Routine screenEdges::doTheShowClosing(bool ZorbelIsInTheBlackHole) {
 }
 
 void screenEdges2IntroLvl::onFrame() {
-    // The dim ends in the complete panel.
-    if (!pauseShows() && timeToDim()) myFader->get<Dimmer>().dim();
+    if (timeToDim()) myFader->get<Dimmer>().dim();
     if (iAlreadyStartedFadingOutThisScene && game().finishedFadingLevel) {
         if (world().sceneName() == scenes::kSecondIntro) {
             myDiamondManager->get<addingLevelDiamonds2IntroLvl>().convertBouncesToDiamonds();

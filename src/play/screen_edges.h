@@ -78,8 +78,8 @@ public:
 private:
     void onFrame() override;
     void onCollision(const Collision& collision) override;
-    /// The pause panel shows, or stays up while the scene leaves through it: what the run's end puts up
-    /// waits for it to go.
+    /// The pause panel shows, or stays up while the scene leaves through it: the retry panel waits for it
+    /// to go.
     bool pauseShows() const { return pausePanel->active(); }
 
     bool retryPanelWasActive = false;

@@ -590,7 +590,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  EXPECT_LE(level().clicksOnZorbel, 2);
              },
              {0}},
-            {"the second introduction paused as its completed run waits to close, and left for the menu",
+            {"the second introduction paused as its completed run waits and dims, and left for the menu",
              [&](int frames) {
                  startInSecondIntro();
                  ASSERT_TRUE(play->waitUntil([&] { return zorbelVelocity() != Vec2{}; }, 40));
@@ -608,7 +608,8 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                      5));
                  EXPECT_FALSE(completeOverPause);
              },
-             {60, 90, 110}},
+             // Two seconds after the halt the scene dims for two thirds of a second, and then it is complete.
+             {60, 90, 110, 125, 140}},
             {"deliberately: the same pause, and Resume",
              [&](int) {
                  startInSecondIntro();

@@ -192,6 +192,7 @@ void buildCompletePanel(SecondIntro& scene) {
     auto& dimmer = scene.fader.add<endOfLevelFading2IntroLvl>();
     dimmer.endOfLevelPanel = scene.dim.node();
     dimmer.levelCompletedPanel = scene.completePanel;
+    dimmer.pausePanel = scene.pausePanel;
     scene.dim.color = theme::kSpace.withAlpha(0);
     scene.dim.node().setActive(false);
 

@@ -157,6 +157,10 @@ protected:
     }
     /// Taps where the Zorbel is, `frames` after the end of the last tap.
     void tapZorbelAgain(int frames) { tapAgain(play->toScreen(zorbelPosition()), frames); }
+    /// Plays until the Zorbel can take a tap. False if it still cannot after that many seconds.
+    bool waitForTheZorbel(float limit) {
+        return play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, limit);
+    }
     /// Taps the Zorbel `taps` times, a press every `period` frames, each held `held` frames, and calls
     /// `after` once each tap has ended.
     void tapZorbelInRhythm(
@@ -544,8 +548,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
             {"the Zorbel twice in the first introduction",
              [&](int frames) {
                  start();
-                 ASSERT_TRUE(
-                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
+                 ASSERT_TRUE(waitForTheZorbel(5));
                  tapZorbel();
                  tapZorbelAgain(frames);
                  play->wait(1);
@@ -555,8 +558,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
             {"deliberately: the first introduction's Zorbel eight times at a steady pace, held a while",
              [&](int period) {
                  start();
-                 ASSERT_TRUE(
-                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 5));
+                 ASSERT_TRUE(waitForTheZorbel(5));
                  tapZorbel();
                  // The first message fades in before any other can follow it.
                  play->wait(1.2f);
@@ -572,8 +574,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  for (const int number : {1, 3}) {
                      freshFolder();
                      startInLevel(levelKey(1, number));
-                     ASSERT_TRUE(play->waitUntil(
-                         [&] { return play->pressable(play->toScreen(zorbelPosition())); }, 3));
+                     ASSERT_TRUE(waitForTheZorbel(3));
                      const int taps = static_cast<int>(level().introText.size()) + 1;
                      tapZorbelInRhythm(taps, period, period - 15);
                      EXPECT_EQ(level().clicksOnZorbel, taps) << "level " << number;
@@ -584,8 +585,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
             {"the Zorbel eight times in a hurried run",
              [&](int) {
                  startInLevel(levelKey(1, 1));
-                 ASSERT_TRUE(
-                     play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, 3));
+                 ASSERT_TRUE(waitForTheZorbel(3));
                  tapZorbelInRhythm(8, 9, 4);
                  EXPECT_LE(level().clicksOnZorbel, 2);
              },

@@ -161,6 +161,12 @@ protected:
     bool waitForTheZorbel(float limit) {
         return play->waitUntil([&] { return play->pressable(play->toScreen(zorbelPosition())); }, limit);
     }
+    /// Starts a new game, and taps its Zorbel once it can take the tap.
+    void tapTheFirstIntroductionsZorbel() {
+        start();
+        ASSERT_TRUE(waitForTheZorbel(5));
+        tapZorbel();
+    }
     /// Taps the Zorbel `taps` times, a press every `period` frames, each held `held` frames, and calls
     /// `after` once each tap has ended.
     void tapZorbelInRhythm(
@@ -547,9 +553,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
              {2, 8, 14}},
             {"the Zorbel twice in the first introduction",
              [&](int frames) {
-                 start();
-                 ASSERT_TRUE(waitForTheZorbel(5));
-                 tapZorbel();
+                 ASSERT_NO_FATAL_FAILURE(tapTheFirstIntroductionsZorbel());
                  tapZorbelAgain(frames);
                  play->wait(1);
                  EXPECT_EQ(textOf("speech"), "Yes, I've noticed you tapped me");
@@ -557,9 +561,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
              {2, 8, 14}},
             {"deliberately: the first introduction's Zorbel eight times at a steady pace, held a while",
              [&](int period) {
-                 start();
-                 ASSERT_TRUE(waitForTheZorbel(5));
-                 tapZorbel();
+                 ASSERT_NO_FATAL_FAILURE(tapTheFirstIntroductionsZorbel());
                  // The first message fades in before any other can follow it.
                  play->wait(1.2f);
                  std::string said = textOf("speech");

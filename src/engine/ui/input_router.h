@@ -62,7 +62,7 @@ private:
         /// still be dragged with its list, but not chosen.
         bool acts = false;
     };
-    /// The last press that began on the scene: the collider under it, if any, and when it began, in real
+    /// The last press: the collider it began on, null if it began on none, and when it began, in real
     /// seconds.
     struct LastTap {
         Ref<Node> collider;

@@ -18,12 +18,18 @@ constexpr Vec2 kMiddle{540, 960};
 struct Pressable final : Script {
     explicit Pressable(std::vector<std::string>& log) : events(log) {}
     void onPress() override { events.push_back("collider"); }
+    void onFrame() override {
+        const InputState& input = world().input;
+        if (input.held || input.released) pointers.push_back(input.pointer);
+    }
     void onOverlay(Overlay& overlay) override {
         overlay.takesPresses = fading;
         if (dark > 0) overlay.fill(kBlack.withAlpha(dark));
     }
 
     std::vector<std::string>& events;
+    /// Where the scripts have seen the finger, frame by frame.
+    std::vector<Vec2> pointers;
     bool fading = false;
     /// How dark a fade lies over the scene.
     float dark = 0;
@@ -47,6 +53,8 @@ protected:
         button.onClick = [this, name] { events.push_back(name); };
         return button;
     }
+
+    static Vec2 at(const Component& element) { return rectOf(element).screenRect().center(); }
 
     /// Lets what shows stand long enough to be pressed.
     void settle() { step(20); }
@@ -74,6 +82,7 @@ TEST_F(Pointer, TheTopmostElementTakesAPressAndOtherwiseTheCollider) {
     EXPECT_THAT(flick(kMiddle, kMiddle), ElementsAre("upper"));
     settle();
     EXPECT_THAT(flick(kMiddle, {10, 10}), IsEmpty()) << "released elsewhere";
+    settle();
     EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{60, 0}), ElementsAre("upper")) << "a sloppy tap";
     settle();
     EXPECT_THAT(flick(kMiddle, kMiddle + Vec2{150, 0}), IsEmpty()) << "a swipe within the button";
@@ -109,7 +118,6 @@ TEST_F(Pointer, APressLandsOnlyOnWhatHasArrivedAndStoodInViewForAMoment) {
              panel.transform().localScale = Vec3{1.04f, 1.04f, 1};
          },
          "upper", true},
-        {"just clicked", [&] { upper.click(); }, "upper"},
         {"closed over the lower", [&] { panel.setActive(false); }, "lower"},
         {"opened", [&] { panel.setActive(true); }, "upper"},
         {"lower closed over the ball", [&] { canvas->child(0).setActive(false), panel.setActive(false); },
@@ -155,16 +163,46 @@ TEST_F(Pointer, APressLandsOnlyOnWhatHasArrivedAndStoodInViewForAMoment) {
     }
 }
 
-TEST_F(Pointer, TheSceneHoldsBackOnlyATapAndAColliderTakesNoQuickSecondTap) {
+TEST_F(Pointer, EveryControlTakesATapOnlyAMomentAfterThePressOfTheTapBeforeOnIt) {
     const Vec2 overTheBall = kMiddle + Vec2{80, 0};
-    EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("collider"));
-    step(5);
-    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty()) << "a double tap";
-    step(5);
-    EXPECT_THAT(flick(overTheBall, overTheBall), IsEmpty()) << "a triple tap";
+    Button& button = addRow(*canvas, "button");
+    rectOf(button).place(align::kCenter, {0, 600}, {400, 200});
+    // Taps a place `taps` times, a press every `period` frames held `held` frames, and tells what acted.
+    const auto tapInRhythm = [&](Vec2 pixel, int taps, int period, int held) {
+        for (int tap = 0; tap < taps; ++tap) {
+            input.press(pixel, InputQueue::Source::Finger);
+            step(held);
+            input.release();
+            step(period - held);
+        }
+        return std::exchange(events, {});
+    };
+    const struct {
+        const char* played;
+        int taps, period, held;
+        std::size_t acts;
+    } rows[] = {
+        {"a double tap", 2, 5, 2, 1},
+        {"a triple tap", 3, 8, 3, 1},
+        {"a hurried run", 6, 14, 4, 1},
+        {"a steady rhythm, each tap held most of the way", 6, 21, 15, 6},
+        {"a steady rhythm, each tap held longer than the settle time", 6, 27, 22, 6},
+        {"two taps, the second a moment after the first", 2, 30, 5, 2},
+    };
+    for (const auto& [control, pixel] : {std::pair{"collider", overTheBall}, {"button", at(button)}}) {
+        for (const auto& [played, taps, period, held, acts] : rows) {
+            SCOPED_TRACE(testing::Message() << control << ", " << played);
+            settle();
+            EXPECT_EQ(tapInRhythm(pixel, taps, period, held), std::vector<std::string>(acts, control));
+        }
+    }
+    // The moment is counted for each control alone.
     settle();
     EXPECT_THAT(flick(overTheBall, overTheBall), ElementsAre("collider"));
+    EXPECT_THAT(flick(at(button), at(button)), ElementsAre("button"));
+}
 
+TEST_F(Pointer, TheSceneHoldsBackOnlyATap) {
     // Where a panel has just closed, a tap does nothing; a swipe reaches the scripts from where it began.
     Node& panel = addRow(*canvas, "panel").node();
     settle();
@@ -186,6 +224,76 @@ TEST_F(Pointer, TheSceneHoldsBackOnlyATapAndAColliderTakesNoQuickSecondTap) {
     input.release();
     step();
     EXPECT_TRUE(world.input.released);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+// Whether the scene withheld the press as a tap or took it, a panel that arrives over it never sees it: not
+// in the frame it arrives in, nor when the finger then moves off as a swipe.
+TEST_F(Pointer, APressNeverReachesTheScriptsUnderWhatArrivedOverItHoweverItMoves) {
+    Node& panel = addRow(*canvas, "panel").node();
+    const Vec2 down = kMiddle - Vec2{150, 0};
+    ASSERT_TRUE(rectOf(panel).screenRect().contains(down));
+    for (const bool withheld : {true, false}) {
+        SCOPED_TRACE(withheld ? "withheld as a tap where the panel has just closed" : "taken by the scene");
+        panel.setActive(true);
+        settle();
+        panel.setActive(false);
+        withheld ? step(5) : settle();
+        input.press(down, InputQueue::Source::Finger);
+        step();
+        EXPECT_EQ(world.input.held, !withheld);
+
+        panel.setActive(true);
+        pressable->pointers.clear();
+        step();
+        for (const float x : {20.0f, 150.0f, 300.0f}) {
+            input.move(down + Vec2{x, 10});
+            step();
+        }
+        input.release();
+        step(2);
+        for (const Vec2& seen : pressable->pointers)
+            EXPECT_FALSE(rectOf(panel).screenRect().contains(seen)) << "seen at " << seen.x << ", " << seen.y;
+        EXPECT_THAT(std::exchange(events, {}), IsEmpty());
+    }
+}
+
+// A row that a list brings under the finger as it is dragged, such as one built anew, belongs to the list
+// that was there when the press began, and the drag goes on over it.
+TEST_F(Pointer, ARowThatComesUnderADragBelongsToItsList) {
+    Node& viewport = addElement(*canvas, "viewport");
+    rectOf(viewport).place(align::kCenter, {}, {600, 800}).clipsChildren = true;
+    ScrollView& list = viewport.add<ScrollView>();
+    Node& content = addElement(viewport, "content");
+    list.content = rectOf(content).dock(align::kTop, {}, {600, 3000});
+    const auto addListRow = [&](const std::string& name) -> Node& {
+        Button& row = addRow(content, name);
+        rectOf(row).place(align::kTop, {0, -300}, {400, 200});
+        return row.node();
+    };
+    Node& pressed = addListRow("pressed");
+    settle();
+
+    Vec2 finger = at(pressed.get<Button>());
+    const auto drag = [&](float pixels) {
+        for (int frame = 0; frame < 10; ++frame) {
+            input.move(finger += Vec2{0, pixels / 10});
+            step();
+        }
+        step();
+    };
+    input.press(finger, InputQueue::Source::Finger);
+    step();
+    drag(100);
+    pressed.setActive(false);
+    const Node& fresh = addListRow("fresh");
+    step();
+    ASSERT_EQ(elementAt(world, finger), &fresh);
+    const float before = at(fresh.get<Button>()).y;
+    drag(200);
+    EXPECT_NEAR(at(fresh.get<Button>()).y - before, 200, 1) << "the list stopped under the new row";
+    input.release();
+    step(2);
     EXPECT_THAT(events, IsEmpty());
 }
 

@@ -13,7 +13,6 @@ float glide(float value, bool up, float seconds, float duration) {
 }  // namespace
 
 void Button::click() {
-    ++clicks_;
     if (onClick) onClick();
 }
 

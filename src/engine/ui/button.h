@@ -34,9 +34,6 @@ public:
         };
     }
 
-    /// How often it has been clicked. A click makes it new again: what it shows next has yet to be seen.
-    unsigned clicks() const { return clicks_; }
-
     Color tint() const {
         return interactable ? mix(normalColor, normalColor * pressedColor, pressure_) : disabledColor;
     }
@@ -51,7 +48,6 @@ private:
     void onDisable() override;
 
     bool held_ = false;
-    unsigned clicks_ = 0;
     /// From 0, at rest, to 1, fully pressed.
     float pressure_ = 0;
 };

@@ -43,14 +43,18 @@ void InputRouter::route(bool blocked) {
         if (resting || input.back) backRestsUntil_ = now + kBackKeyRest;
     }
 
+    // Every question about this frame's press is put to one view: the interface as the scripts that ran
+    // before it left it.
+    if (input.pressed || press_ == Press::Taken || press_ == Press::TapWithheld) pressTargets(world_, view_);
     if (input.pressed) press_ = press(input.pointer, blocked);
+    if (press_ == Press::TapWithheld) letThrough(input);
     // What has come under the finger since the press began never saw it begin, and it is no press on that.
-    if (press_ == Press::Taken && !input.pressed && (input.held || input.released) &&
-        !stillOwns(input.pointer)) {
+    // This is asked where the scripts would see the finger, once a withheld tap has been taken back to where
+    // it went down.
+    if (press_ == Press::Taken && (input.held || input.released) && !stillOwns(input.pointer)) {
         cancel();
         press_ = Press::Ignored;
     }
-    if (press_ == Press::TapWithheld) letThrough(input);
     if (press_ == Press::Ignored || press_ == Press::TapWithheld) {
         if (!input.held) press_ = Press::None;
         input.held = input.pressed = input.released = input.touching = false;
@@ -106,27 +110,27 @@ InputRouter::Landing InputRouter::land(const std::vector<PressTarget>& targets, 
                                        double time) const {
     Landing landing{.target = targetAt(targets, pixel)};
     const PressTarget* hit = landing.target;
+    if (!hit) landing.collider = colliderAt(pixel);
+    const bool stood = guard_.allows(pixel, hit, time);
+    if (stood) landing.control = hit ? hit->serial : landing.collider ? landing.collider->serial() : 0;
+    // A control takes a tap only a moment after the press of the tap before on it, whether that one acted or
+    // not and however long it was held, so that a hurried run of taps acts once and a steady one each time.
+    const bool again = landing.control && std::ranges::any_of(recentTaps_, [&](const RecentTap& tap) {
+                           return tap.control == landing.control && time - tap.time < kSettleSeconds;
+                       });
+    landing.acts = stood && !again;
     if (!hit) {
-        // A collider takes a tap as a button takes a click: not within a moment of the press before it there,
-        // whether that one acted or not, so that a hurried run of taps acts once and a steady one each time.
-        landing.collider = colliderAt(pixel);
-        const bool again = landing.collider && lastTap_.collider.get() == landing.collider &&
-                           time - lastTap_.time < kSettleSeconds;
-        landing.acts = guard_.allows(pixel, nullptr, time) && !again;
         landing.fate = landing.acts ? Press::Taken : Press::TapWithheld;
-        return landing;
-    }
-    if (!hit->list) {
-        landing.acts = guard_.allows(pixel, hit, time);
+    } else if (!hit->list) {
         landing.fate = landing.acts ? Press::Taken : Press::Ignored;
-        return landing;
+    } else {
+        // A list that has stood may be dragged, whatever its rows do within it; a row is chosen only once it
+        // has stood as well.
+        const auto view = std::ranges::find(targets, hit->list, &PressTarget::serial);
+        const bool grips = view != targets.end() && guard_.allowsList(pixel, *view, time);
+        landing.fate = grips ? Press::Taken : Press::Ignored;
+        landing.acts &= grips;
     }
-    // A list that has stood may be dragged, whatever its rows do within it; a row is chosen only once it
-    // has stood as well.
-    const auto view = std::ranges::find(targets, hit->list, &PressTarget::serial);
-    const bool grips = view != targets.end() && guard_.allowsList(pixel, *view, time);
-    landing.fate = grips ? Press::Taken : Press::Ignored;
-    landing.acts = grips && guard_.allows(pixel, hit, time);
     return landing;
 }
 
@@ -134,14 +138,13 @@ InputRouter::Press InputRouter::press(Vec2 pixel, bool blocked) {
     cancel();
     pressedAt_ = lastPixel_ = pixel;
     const double now = world_.time.preciseRealNow();
-    const std::vector<PressTarget> targets = pressTargets(world_);
     shownAtPress_.clear();
-    for (const PressTarget& target : targets) shownAtPress_.push_back(target.serial);
+    for (const PressTarget& target : view_) shownAtPress_.push_back(target.serial);
 
-    const Landing landing = land(targets, pixel, now);
-    // Acted or not, a tap holds the next one on its collider back for a moment from here.
-    lastTap_.collider = landing.collider;
-    lastTap_.time = now;
+    const Landing landing = land(view_, pixel, now);
+    // Acted or not, a tap holds the next one on its control back for a moment from here.
+    std::erase_if(recentTaps_, [&](const RecentTap& tap) { return now - tap.time >= kSettleSeconds; });
+    if (landing.control) recentTaps_.push_back({landing.control, now});
     if (blocked) return Press::Ignored;
     if (landing.fate != Press::Taken) return landing.fate;
     if (landing.collider) tellScripts(*landing.collider, [](Script& script) { script.onPress(); });
@@ -177,7 +180,7 @@ bool InputRouter::stillOwns(Vec2 pixel) const {
         return std::ranges::find(shownAtPress_, serial) != shownAtPress_.end();
     };
     // A row that a drag brings into view belongs to the list that was there.
-    const PressTarget* now = targetAt(guard_.lastSeen(), pixel);
+    const PressTarget* now = targetAt(view_, pixel);
     return !now || shown(now->serial) || (now->list && shown(now->list));
 }
 

@@ -18,9 +18,9 @@ struct Overlay;
 /// has only just seen: such a press on the interface does nothing at all, and not even the scripts that read
 /// the pointer see it until it ends; such a press on the scene is held back only as a tap, and reaches them
 /// from where it went down as soon as it moves as a swipe. A press belongs to what it began on: once
-/// something that arrived after it lies under the finger, nothing sees it any more. A collider takes a tap
-/// as a button takes a click, not within a moment of the press of the tap before, and the back key rests a
-/// while after it has acted.
+/// something that arrived after it lies where the scripts would see the finger, nothing sees it any more.
+/// Every control, a button, a row or a collider, takes a tap not within a moment of the press of the tap
+/// before on it, and the back key rests a while after it has acted.
 class InputRouter {
 public:
     explicit InputRouter(World& world) : world_(world) {}
@@ -58,15 +58,17 @@ private:
         const PressTarget* target = nullptr;
         /// The collider it lands on, beneath the interface; null if none.
         Node* collider = nullptr;
+        /// The serial of the control it taps, the element or else the collider, once that has stood in view
+        /// for it; 0 otherwise. Acted or not, such a tap holds the next one on that control back.
+        std::uint64_t control = 0;
         /// It may click the element, or tap the collider: a row that has only just come into view can
         /// still be dragged with its list, but not chosen.
         bool acts = false;
     };
-    /// The last press: the collider it began on, null if it began on none, and when it began, in real
-    /// seconds.
-    struct LastTap {
-        Ref<Node> collider;
-        double time = 0;
+    /// A press on a control, and when it began, in real seconds.
+    struct RecentTap {
+        std::uint64_t control;
+        double time;
     };
 
     /// Whether the back key, going down at `time`, reaches the scripts.
@@ -77,7 +79,7 @@ private:
     Press press(Vec2 pixel, bool blocked);
     /// The collider that a press at a pixel would land on, beneath the interface, or null.
     Node* colliderAt(Vec2 pixel) const;
-    /// Whether the element under a pixel, in the frame last seen, was already there when the press began.
+    /// Whether the element under a pixel, in this frame's view, was already there when the press began.
     bool stillOwns(Vec2 pixel) const;
     /// Hands a withheld tap to the scripts once it moves as a swipe.
     void letThrough(InputState& input);
@@ -94,11 +96,14 @@ private:
     Vec2 pressedAt_;
     Vec2 lastPixel_;
     bool dragging_ = false;
-    /// What showed where presses land when the press under way began, by serial.
+    /// What shows where presses land, as this frame's press is judged.
+    std::vector<PressTarget> view_;
+    /// What showed there when the press under way began, by serial.
     std::vector<std::uint64_t> shownAtPress_;
     /// Until when the back key rests, in real seconds.
     double backRestsUntil_ = 0;
-    LastTap lastTap_;
+    /// The presses on controls within the last settle time.
+    std::vector<RecentTap> recentTaps_;
 };
 
 }  // namespace zorbel

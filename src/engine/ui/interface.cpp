@@ -171,7 +171,6 @@ void collectTargets(Node& node, const Reach& above, std::vector<PressTarget>& ta
                        .pivot = below.toScreen.origin,
                        .scale = above.toScreen.scale(),
                        .interactable = !parts.button || parts.button->interactable,
-                       .clicks = parts.button ? parts.button->clicks() : 0,
                        .animatorRevisions = below.animatorRevisions,
                        .list = below.list,
                        .answersBackKey = parts.button && parts.button->answersBackKey});
@@ -214,7 +213,7 @@ bool prepareInterface(World& world, Canvas& canvas) {
 
 bool PressTarget::unchangedSince(const PressTarget& then) const {
     constexpr float kPixel = 0.5f, kShare = 0.002f;
-    return serial == then.serial && interactable == then.interactable && clicks == then.clicks &&
+    return serial == then.serial && interactable == then.interactable &&
            animatorRevisions == then.animatorRevisions && std::abs(opacity - then.opacity) < kShare &&
            std::abs(scale - then.scale) <= kShare * scale && glm::distance(pivot, then.pivot) < kPixel;
 }

@@ -32,8 +32,6 @@ struct PressTarget {
     Vec2 pivot;
     float scale;
     bool interactable;
-    /// A button's count of clicks: the one it has just taken changes what it shows, or what it does next.
-    unsigned clicks;
     /// The revisions of the animators on it and above it: a panel told to leave is not the one that stood.
     unsigned animatorRevisions;
     /// The serial of the scroll view on it or above it; 0 outside lists.

@@ -43,11 +43,6 @@ bool PressGuard::allowsBack(const PressTarget* target, double time) const {
     return steady(time, [&](const Sight& sight) { return same(target, backKeyTarget(sight.targets)); });
 }
 
-const std::vector<PressTarget>& PressGuard::lastSeen() const {
-    static const std::vector<PressTarget> nothing;
-    return sights_.empty() ? nothing : sights_.back().targets;
-}
-
 bool PressGuard::steady(double time, const Same& same) const {
     // The frame that was on screen a while ago: a press needs at least that much history.
     const auto since = std::ranges::find_if(sights_ | std::views::reverse, [&](const Sight& sight) {

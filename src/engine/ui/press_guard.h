@@ -28,10 +28,6 @@ public:
     /// The same for the back key, on what it lands on now (`backKeyTarget`).
     bool allowsBack(const PressTarget* target, double time) const;
 
-    /// What the last frame seen showed, front to back. Its nodes may since have gone: only what a target
-    /// was, and where, may be read.
-    const std::vector<PressTarget>& lastSeen() const;
-
 private:
     struct Sight {
         double time;

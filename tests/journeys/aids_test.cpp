@@ -7,14 +7,8 @@ namespace {
 
 class Aids : public LevelTest {
 protected:
-    /// Past the beginner's prices, and too long to be won by accident.
-    static bool isPlain(const LevelConfig& config) {
-        return config.thisBecomesTheLastLevelPlayed > 10 && config.progressEvent == progress::kReflection &&
-               config.speedUpBy > 0 && !config.levelHasRipple && !config.levelHasBlackHole &&
-               !config.randomFastMirror && !config.lvlHasHexagon;
-    }
     void launchWith(int diamonds) {
-        launchLevel(firstLevelWhere(isPlain), [=](singleton& save) { save.diamonds = diamonds; });
+        launchLevel(firstLevelWhere(isPlainFlight), [=](singleton& save) { save.diamonds = diamonds; });
     }
     int zeSpeed() { return play->world().find(tags::kPen)->get<SwipeTrail>().zeSpeed; }
     void drawOutOfTheWay() {
@@ -63,7 +57,7 @@ TEST_F(Aids, DeleteRemovesTheMirrorOrSaysWhyNot) {
 }
 
 TEST_F(Aids, TheShopHalvesThePriceOfSlow) {
-    startInLevel(firstLevelWhere(isPlain),
+    startInLevel(firstLevelWhere(isPlainFlight),
                  [](singleton& save) { save.findShopItem(items::kHalfSlowPrice)->itemPurchased = true; });
     EXPECT_EQ(play->world().findComponents<slowBtn>().front()->gimmeCurrentSlowPrice(), 30);
 }

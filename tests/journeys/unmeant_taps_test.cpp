@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "menu/daily_gift.h"
+#include "play/aid_buttons.h"
+#include "play/swipe_trail.h"
 #include "services/ad_manager.h"
 #include "support/flow_test.h"
 #include "support/menu_test.h"
@@ -167,23 +169,63 @@ protected:
         ASSERT_TRUE(waitForTheZorbel(5));
         tapZorbel();
     }
-    /// Taps the Zorbel `taps` times, a press every `period` frames, each held `held` frames, and calls
-    /// `after` once each tap has ended.
-    void tapZorbelInRhythm(
-        int taps, int period, int held, const std::function<void()>& after = [] {}) {
+    /// Taps where `place` says `taps` times, a press every `period` frames, each held `held` frames, and
+    /// calls `after` once each tap has ended.
+    void tapInRhythm(
+        const std::function<Vec2()>& place, int taps, int period, int held,
+        const std::function<void()>& after = [] {}) {
         for (int tap = 0; tap < taps; ++tap) {
-            play->down(play->toScreen(zorbelPosition()));
+            play->down(place());
             play->step(held);
             play->up();
             play->step(period - held);
             after();
         }
     }
+    void tapZorbelInRhythm(
+        int taps, int period, int held, const std::function<void()>& after = [] {}) {
+        tapInRhythm([&] { return play->toScreen(zorbelPosition()); }, taps, period, held, after);
+    }
+    /// Taps a button `taps` times in rhythm, once it can take a tap, and tells how many of them reached it.
+    /// `acted`, if given, tells whether a click that reached it did what it does.
+    int tapInRhythm(std::string_view name, int taps, int period, int held,
+                    const std::function<bool(const std::function<void()>& click)>& acted = {}) {
+        EXPECT_TRUE(play->waitUntil([&] { return play->pressable(at(name)); }, 3)) << name;
+        int clicks = 0;
+        onEachClick(name, [&](const std::function<void()>& click) {
+            clicks += acted ? acted(click) : (click(), true);
+        });
+        tapInRhythm([&] { return at(name); }, taps, period, held);
+        return clicks;
+    }
+    /// Has a button hand each of its clicks to `take`, with what it would have done.
+    void onEachClick(std::string_view name, const std::function<void(const std::function<void()>&)>& take) {
+        Button& button = nodeNamed(name).get<Button>();
+        button.onClick = [take, handler = button.onClick] {
+            take([&] {
+                if (handler) handler();
+            });
+        };
+    }
+    /// Bounces a level's Zorbel up to a speed from which it can be slowed down three times.
+    void flyFast() {
+        launchLevel(firstLevelWhere(isPlainFlight), [](singleton& save) { save.diamonds = 5000; });
+        ASSERT_TRUE(bounce(40));
+        ASSERT_GT(zeSpeed(), 3 * level().speedReductionInSlowBtn);
+    }
+    /// SLOW's click, which acts if it slows the Zorbel down.
+    bool slowsDown(const std::function<void()>& click) {
+        const int before = zeSpeed();
+        click();
+        return zeSpeed() < before;
+    }
+    int zeSpeed() { return play->world().find(tags::kPen)->get<SwipeTrail>().zeSpeed; }
     /// How many frames after the menu's first the gift shows.
     int framesToTheGift() {
         comeBackTomorrow();
         int frames = 0;
         while (!play->item("takeGiftBtn") && frames < 300) play->step(), ++frames;
+        EXPECT_LT(frames, 300) << "no gift";
         freshFolder();
         return frames;
     }
@@ -206,11 +248,10 @@ protected:
         ASSERT_TRUE(play->waitUntil(stoodLongEnough, 5)) << name;
         // It may leave the scene as it is clicked.
         bool clicked = false;
-        Button& button = last->node->get<Button>();
-        button.onClick = [&clicked, handler = button.onClick] {
+        onEachClick(name, [&clicked](const std::function<void()>& click) {
             clicked = true;
-            if (handler) handler();
-        };
+            click();
+        });
         EXPECT_TRUE(play->pressable(last->reach.center())) << name;
         play->tap(last->reach.center());
         EXPECT_TRUE(clicked) << name;
@@ -218,7 +259,7 @@ protected:
     static bool sameTo(const PressTarget& a, const PressTarget& b) {
         return a.reach.origin == b.reach.origin && a.reach.size == b.reach.size && a.opacity == b.opacity &&
                a.pivot == b.pivot && a.scale == b.scale && a.interactable == b.interactable &&
-               a.clicks == b.clicks && a.animatorRevisions == b.animatorRevisions;
+               a.animatorRevisions == b.animatorRevisions;
     }
 
 private:
@@ -502,6 +543,7 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                      ASSERT_TRUE(under && under->name == name);
                      play->down(pressed);
                      play->step(frames + 20);
+                     ASSERT_TRUE(play->item("takeGiftBtn")) << "the gift came too late for the press";
                      play->up();
                      play->wait(1);
                      const bool offered = play->item("takeGiftBtn").has_value();
@@ -584,12 +626,59 @@ TEST_F(UnmeantTaps, BacksAndTapsActOnlyOnWhatHasBeenSeenAndNoSwipeIsLost) {
                  }
              },
              {24, 30}},
+            {"deliberately: the graphics and sound buttons, and SLOW in flight, at a steady pace, held 100 "
+             "to "
+             "250 ms",
+             [&](int period) {
+                 for (const int held : {6, 15}) {
+                     SCOPED_TRACE(testing::Message() << "held " << held << " frames");
+                     freshFolder();
+                     startInMenu();
+                     const auto settingChanges = [](const auto& setting) {
+                         return [setting](const std::function<void()>& click) {
+                             const auto before = setting();
+                             click();
+                             return setting() != before;
+                         };
+                     };
+                     EXPECT_EQ(tapInRhythm("graphicsButton", 6, period, held,
+                                           settingChanges([] { return game().graphicsQuality; })),
+                               6);
+                     EXPECT_EQ(tapInRhythm("sound_btn_pressed", 6, period, held, settingChanges([] {
+                                               return std::pair{game().soundIsOn, game().soundFXIsOn};
+                                           })),
+                               6);
+                     freshFolder();
+                     ASSERT_NO_FATAL_FAILURE(flyFast());
+                     EXPECT_EQ(tapInRhythm("slowBtn", 3, period, held,
+                                           [&](const auto& click) { return slowsDown(click); }),
+                               3);
+                 }
+             },
+             {21, 24, 27, 30}},
+            {"the graphics and sound buttons, and SLOW in flight, twice and three times in a hurry",
+             [&](int frames) {
+                 for (const int taps : {2, 3}) {
+                     SCOPED_TRACE(testing::Message() << taps << " taps");
+                     freshFolder();
+                     startInMenu();
+                     EXPECT_EQ(tapInRhythm("graphicsButton", taps, frames + 2, 1), 1);
+                     EXPECT_EQ(tapInRhythm("sound_btn_pressed", taps, frames + 2, 1), 1);
+                     freshFolder();
+                     ASSERT_NO_FATAL_FAILURE(flyFast());
+                     const int diamonds = game().diamonds;
+                     const auto price = nodeNamed("slowBtn").get<slowBtn>().gimmeCurrentSlowPrice();
+                     EXPECT_EQ(tapInRhythm("slowBtn", taps, frames + 2, 1), 1);
+                     EXPECT_EQ(game().diamonds, diamonds - static_cast<int>(price));
+                 }
+             },
+             {2, 8, 14}},
             {"the Zorbel eight times in a hurried run",
              [&](int) {
                  startInLevel(levelKey(1, 1));
                  ASSERT_TRUE(waitForTheZorbel(3));
                  tapZorbelInRhythm(8, 9, 4);
-                 EXPECT_LE(level().clicksOnZorbel, 2);
+                 EXPECT_EQ(level().clicksOnZorbel, 1);
              },
              {0}},
             {"the second introduction paused as its completed run waits and dims, and left for the menu",

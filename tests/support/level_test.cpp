@@ -15,6 +15,12 @@ std::string firstLevelWhere(const std::function<bool(const LevelConfig&)>& test)
     throw std::logic_error("no level passes the test");
 }
 
+bool isPlainFlight(const LevelConfig& config) {
+    return config.thisBecomesTheLastLevelPlayed > 10 && config.progressEvent == progress::kReflection &&
+           config.speedUpBy > 0 && !config.levelHasRipple && !config.levelHasBlackHole &&
+           !config.randomFastMirror && !config.lvlHasHexagon;
+}
+
 Vec2 LevelTest::zorbelVelocity() {
     return zorbel().get<Body>().velocity;
 }

@@ -11,6 +11,9 @@ inline constexpr float kUnitSpeed = 100 * tuning::kZorbelMass;
 
 /// The key of the first level whose configuration passes a test; there must be one.
 std::string firstLevelWhere(const std::function<bool(const LevelConfig&)>& test);
+/// A level of reflections that speed the Zorbel up, past the beginner's prices, with no hazard, and too long
+/// to be won by accident.
+bool isPlainFlight(const LevelConfig& config);
 
 /// A test that plays a level by touch. Points and lengths are world units.
 class LevelTest : public GameTest {

@@ -77,7 +77,8 @@ void Ledger::audit(Harness& play, const Stage& stage, float seconds) {
     if (payment != 0 || visit_.gainDue) settle(payment, claims(stage));
 
     if (!stage.gone()) return;
-    require(!visit_.gainDue && !visit_.introGainDue, "a completed run was never paid for");
+    require(!visit_.gainDue && !(visit_.introGainDue && visit_.introPanelShown),
+            "a completed run was never paid for");
     visit_ = {.openingBalance = balance_};
 }
 
@@ -125,11 +126,16 @@ int Ledger::levelCharges(const Stage& stage, bool clicked) {
 }
 
 void Ledger::noteCompletion(const Stage& stage) {
-    if (!rises(visit_.completed, shows(stage.completePanel))) return;
-    if (!stage.isLevel()) {
-        visit_.introGainDue = true;
+    if (stage.scene == scenes::kSecondIntro) {
+        // The edge completes the run that it stops after more than one reflection, and the reward may come
+        // from then on: a pause can hold the complete panel back for good. The saved flag of the completion
+        // is no help, since a run retried from the pause starts with it up.
+        if (!visit_.completed && game().thisLevelReflections > 1 && stage.velocity() == Vec2{})
+            visit_.completed = visit_.introGainDue = true;
+        visit_.introPanelShown |= shows(stage.completePanel);
         return;
     }
+    if (!rises(visit_.completed, shows(stage.completePanel)) || !stage.isLevel()) return;
     visit_.gainDue = true;
     visit_.bonusDue = level().keepPlayingThisLvlBtnPressed;
     findings_.levelsCompleted.insert(game().theLevel);

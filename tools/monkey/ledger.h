@@ -39,6 +39,9 @@ private:
         float slowPrice = 0, garbagePrice = 0;
         bool completed = false, skipped = false, undoing = false;
         bool gainDue = false, bonusDue = false, introGainDue = false, videoDue = false;
+        /// The second introduction's complete panel has shown. Only then is its reward sure to come: a
+        /// completed run that is left through the pause may go without it.
+        bool introPanelShown = false;
         /// Of the last rewarded video.
         float secondsWatched = 0;
     };

@@ -6,7 +6,6 @@
 #include "bench/measurements.h"
 #include "bench/stage.h"
 #include "harness/harness.h"
-#include "state/names.h"
 
 namespace zorbel::bench {
 namespace {
@@ -43,7 +42,7 @@ Samples loads(const Setup& setup) {
     for (const Tape& tape : setup.tapes) {
         Replay replay = stage.start(tape);
         samples.push_back({"loading " + tape.level().key, stage.showLoad(replay)});
-        replay.world().loadScene(scenes::kLevel);
+        replay.retry();
         samples.push_back({"retrying " + tape.level().key, stage.showLoad(replay)});
     }
     return samples;

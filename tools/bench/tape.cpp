@@ -1,5 +1,8 @@
 #include "bench/tape.h"
 
+#include <fmt/core.h>
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "body/eyes.h"
@@ -31,6 +34,47 @@ bool zorbelMoves() {
     return game().world().find(tags::kZorbel)->get<Body>().velocity != Vec2{};
 }
 
+/// Completes a frame of a tape with what the game has just seen and done.
+void noteOutcome(TapeFrame& frame) {
+    World& world = game().world();
+    frame.input = world.input;
+    if (const Node* zorbel = world.find(tags::kZorbel)) frame.zorbel = zorbel->transform().position();
+    frame.bounces = game().thisLevelReflections;
+    frame.scenes = static_cast<std::uint32_t>(world.scenesLoaded());
+}
+
+template <typename Number>
+std::string shown(Number value) {
+    return fmt::format("{}", value);
+}
+std::string shown(bool value) {
+    return value ? "yes" : "no";
+}
+std::string shown(Vec2 value) {
+    return fmt::format("({}, {})", value.x, value.y);
+}
+
+/// What a replayed frame has that its recording has not, if anything.
+std::string differences(const TapeFrame& replayed, const TapeFrame& recorded) {
+    std::vector<std::string> found;
+    const auto compare = [&](std::string_view what, const auto& now, const auto& then) {
+        if (now != then) found.push_back(fmt::format("{} {} (recorded {})", what, shown(now), shown(then)));
+    };
+    const InputState &now = replayed.input, &then = recorded.input;
+    compare("pointer", now.pointer, then.pointer);
+    compare("held", now.held, then.held);
+    compare("pressed", now.pressed, then.pressed);
+    compare("released", now.released, then.released);
+    compare("cancelled", now.cancelled, then.cancelled);
+    compare("touching", now.touching, then.touching);
+    compare("wheel", now.wheel, then.wheel);
+    compare("back", now.back, then.back);
+    compare("the Zorbel at", replayed.zorbel, recorded.zorbel);
+    compare("bounces", replayed.bounces, recorded.bounces);
+    compare("scenes loaded", replayed.scenes, recorded.scenes);
+    return fmt::format("{}", fmt::join(found, ", "));
+}
+
 }  // namespace
 
 const Platform& withNewSave(const Platform& platform) {
@@ -59,9 +103,9 @@ Tape record(const Options& options, std::size_t row) {
     bot::Finger finger{play, limits, options.seed};
     bot::Player player{limits};
     const auto playFrame = [&] {
-        finger.move();
+        TapeFrame& frame = tape.frames.emplace_back(TapeFrame{.touch = finger.move()});
         play.step();
-        tape.frames.push_back(play.world().input);
+        noteOutcome(frame);
     };
     const auto playUntil = [&](bool (*condition)()) {
         do {
@@ -74,7 +118,6 @@ Tape record(const Options& options, std::size_t row) {
     tape.launch = tape.frames.size();
     playUntil([] { return level().thereIsAPanelOnTheScreen(); });
     tape.end = tape.frames.size();
-    tape.bounces = game().thisLevelReflections;
     for (int i = 0; i < kFramesOnPanel; ++i) playFrame();
     return tape;
 }
@@ -82,18 +125,17 @@ Tape record(const Options& options, std::size_t row) {
 void writeTapes(const std::filesystem::path& file, const std::vector<Tape>& tapes) {
     std::ofstream out{file, std::ios::binary};
     for (const Tape& tape : tapes) {
-        out << fmt::format("{} {} {} {} {}\n", tape.row, tape.launch, tape.end, tape.bounces,
-                           tape.frames.size());
-        out.write(reinterpret_cast<const char*>(tape.frames.data()), tape.frames.size() * sizeof(InputState));
+        out << fmt::format("{} {} {} {}\n", tape.row, tape.launch, tape.end, tape.frames.size());
+        out.write(reinterpret_cast<const char*>(tape.frames.data()), tape.frames.size() * sizeof(TapeFrame));
     }
 }
 
 void forEachTapeIn(const std::filesystem::path& file, const std::function<void(const Tape&)>& visit) {
     std::ifstream in{file, std::ios::binary};
     Tape tape;
-    for (std::size_t count; in >> tape.row >> tape.launch >> tape.end >> tape.bounces >> count;) {
+    for (std::size_t count; in >> tape.row >> tape.launch >> tape.end >> count;) {
         tape.frames.resize(count);
-        in.ignore().read(reinterpret_cast<char*>(tape.frames.data()), count * sizeof(InputState));
+        in.ignore().read(reinterpret_cast<char*>(tape.frames.data()), count * sizeof(TapeFrame));
         visit(tape);
     }
 }
@@ -101,6 +143,8 @@ void forEachTapeIn(const std::filesystem::path& file, const std::function<void(c
 Replay::Replay(const Platform& platform, const Options& options, const Tape& tape,
                const std::function<void()>& present)
     : tape_(tape), game_(withNewSave(platform), options.settings, options.seed) {
+    // The tape was recorded on a new host, with nothing pressed and the pointer in the corner.
+    *platform.input = {};
     skipIntroductions();
     for (int i = 1; i <= kFramesInMenu; ++i) {
         const bool drawn = present && (i <= kFramesOfSplashDrawn || i == kFramesInMenu);
@@ -111,23 +155,21 @@ Replay::Replay(const Platform& platform, const Options& options, const Tape& tap
 }
 
 void Replay::frame(bool drawn) {
-    InputQueue& finger = *world().platform().input;
-    const InputState& input = tape_.frames.at(position_++);
-    // The tape holds what the game saw, and a press that something arrived over goes out of its sight
-    // without a release: lifting the finger there hides the rest of it just as well.
-    if (input.pressed) {
-        finger.press(input.pointer, InputQueue::Source::Finger);
-        fingerDown_ = true;
-    } else if (fingerDown_ && !input.held) {
-        finger.release();
-        fingerDown_ = false;
-    } else if (input.held) {
-        finger.move(input.pointer);
-    }
-
+    const TapeFrame& recorded = tape_.frames.at(position_++);
+    recorded.touch.giveTo(*world().platform().input);
     game_.frame(Harness::kFrame, drawn);
-    if (position_ == tape_.end && game().thisLevelReflections != tape_.bounces)
-        throw std::runtime_error("the replay of " + tape_.level().key + " has gone astray");
+    if (!followsTape_) return;
+
+    TapeFrame replayed{.touch = recorded.touch};
+    noteOutcome(replayed);
+    if (const std::string found = differences(replayed, recorded); !found.empty())
+        throw std::runtime_error(
+            fmt::format("the replay of {} went astray in frame {}: {}", tape_.level().key, position_, found));
+}
+
+void Replay::retry() {
+    world().loadScene(scenes::kLevel);
+    followsTape_ = false;
 }
 
 }  // namespace zorbel::bench

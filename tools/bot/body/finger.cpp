@@ -38,17 +38,29 @@ void Finger::start(const Stroke& stroke) {
     for (std::size_t i = 1; i < stroke.size(); ++i) addLeg(near(stroke[i]));
 }
 
-void Finger::move() {
+void Touch::giveTo(InputQueue& input) const {
+    switch (kind) {
+        case Kind::None: break;
+        case Kind::Down: input.press(at, InputQueue::Source::Finger); break;
+        case Kind::Move: input.move(at); break;
+        case Kind::Up: input.release(); break;
+    }
+}
+
+Touch Finger::move() {
+    Touch touch;
     if (!track_.empty()) {
-        std::exchange(down_, true) ? harness_.move(track_.front()) : harness_.down(track_.front());
+        touch = {std::exchange(down_, true) ? Touch::Kind::Move : Touch::Kind::Down, track_.front()};
         track_.pop_front();
-        return;
+    } else {
+        if (std::exchange(down_, false)) {
+            touch.kind = Touch::Kind::Up;
+            rest_ = limits_.beat;
+        }
+        if (rest_ > 0) --rest_;
     }
-    if (std::exchange(down_, false)) {
-        harness_.up();
-        rest_ = limits_.beat;
-    }
-    if (rest_ > 0) --rest_;
+    touch.giveTo(*harness_.world().platform().input);
+    return touch;
 }
 
 Vec2 Finger::near(Vec2 pixel) {

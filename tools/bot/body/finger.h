@@ -6,12 +6,24 @@
 #include "brain/limits.h"
 #include "brain/stroke.h"
 #include "engine/scene/random.h"
+#include "platform/input.h"
 
 namespace zorbel {
 class Harness;
 }
 
 namespace zorbel::bot {
+
+/// What a finger does to the screen before one frame: at most one thing, so that each is seen in that frame.
+struct Touch {
+    enum class Kind : std::uint8_t { None, Down, Move, Up };
+    Kind kind = Kind::None;
+    /// Where it goes down or moves to, in logical pixels.
+    Vec2 at;
+
+    /// Hands it to the platform's input, for the game to sample in the next frame.
+    void giveTo(InputQueue& input) const;
+};
 
 /// The brain's only hold on the game. It takes its time over a stroke, rests after it, and never lands quite
 /// where it is told to.
@@ -25,8 +37,8 @@ public:
     /// Begins a stroke with the next frame. It is ignored while the finger is not free, and if it would press
     /// an aid, the undo, the skip or a reward.
     void start(const Stroke& stroke);
-    /// Call it once before every frame.
-    void move();
+    /// Call it once before every frame. It gives what it did.
+    Touch move();
 
 private:
     Vec2 near(Vec2 pixel);
